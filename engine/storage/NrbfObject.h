@@ -1,0 +1,49 @@
+#pragma once
+// A class instance of an MS-NRBF graph: full type name, library, and its serialised members in
+// declaration order, each with the type its class declares.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/storage/NrbfType.h"
+#include "engine/storage/NrbfValue.h"
+
+namespace engine {
+
+struct NrbfMember {
+    std::string name;
+    NrbfType type;
+    NrbfValue value;
+};
+
+class NrbfObject {
+public:
+    NrbfObject(std::string className, std::string library) : className(std::move(className)), library(std::move(library)) {}
+
+    std::string className;  // "Game.Item"
+    std::string library;    // the library's full name; empty for a type of the core library
+    // A value type (struct): written in place where a field of its own type holds it, as the
+    // formatter does; boxed in an object field it is a referenced record like any class.
+    bool isValueType = false;
+    std::vector<NrbfMember> members;
+
+    NrbfObject& Add(std::string name, NrbfType type, NrbfValue value) {
+        members.push_back(NrbfMember{std::move(name), std::move(type), value});
+        return *this;
+    }
+
+    [[nodiscard]] bool IsSystemClass() const { return library.empty(); }
+    [[nodiscard]] const NrbfMember* Find(std::string_view name) const {
+        for (const NrbfMember& member : members)
+            if (member.name == name) return &member;
+        return nullptr;
+    }
+    // The member's value, or null when there is no such member.
+    [[nodiscard]] NrbfValue Get(std::string_view name) const {
+        const NrbfMember* member = Find(name);
+        return member ? member->value : NrbfValue();
+    }
+};
+
+}  // namespace engine
