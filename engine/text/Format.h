@@ -6,8 +6,8 @@
 // argument-dependent lookup. Alignment pads to a width counted in UTF-16 code units, as .NET does.
 // A malformed format or an index without argument throws std::invalid_argument.
 //
-// The arguments are described on the stack and the text is written straight into one string, so a
-// call allocates no more than its result.
+// The arguments are described on the stack and numbers are written straight into the result, so
+// a call allocates nothing beyond its result (and what an argument's own ToString allocates).
 
 #include <array>
 #include <concepts>

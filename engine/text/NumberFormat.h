@@ -8,9 +8,9 @@
 // Rounding is half away from zero on the decimal value: F/N/P/E/G with a precision use the exact
 // binary value of a double (0.125 F2 -> "0.13", 1.005 F2 -> "1.00"); custom formats first cut a
 // double to 15 and a float to 7 significant digits, as .NET does (1.005 "0.00" -> "1.01").
-// Default text ("G", "R", ToString) is the shortest text that reads back as the same value; it
-// switches to exponent form ("1E+20", "1E-05") once the exponent reaches 17 digits for a double
-// and 9 for a float, or falls below -4.
+// Default text ("G", "R", ToString) is the shortest text that reads back as the same value, as in
+// .NET Core 3.0+; it takes the exponent form ("1E+20", "1E-05") from 1e17 up for a double (1e9 for
+// a float, or when the shortest digits are more than these places) and below 1e-4.
 // Negative zero: as .NET Core 3.0 and later, -0.0 prints "-0" and a negative value that rounds to
 // zero keeps its sign in the standard formats ("-0.00"); custom formats print such zeros unsigned.
 // NaN and infinities print "NaN", "Infinity", "-Infinity" whatever the format.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -202,6 +203,37 @@ TEST(DateTime, LocalConversionsUseTheProcessZone) {
     EXPECT_EQ(DateTime::Parse("2024-03-05T12:00:00Z"), local);
     EXPECT_EQ(DateTime::Parse("2024-03-05T12:00:00Z").Kind(), DateTimeKind::Local);
     EXPECT_EQ(DateTime::Parse("2024-03-05T10:00:00-02:00"), local);
+}
+
+TEST(DateTime, ArbitraryTextsAndFormatsNeverMisbehave) {
+    const std::string alphabet = "dMyHhmsfFtKz:/-. 'T\\%Z+0123456789APM";
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<int> length(0, 16);
+    auto random = [&] {
+        std::string s;
+        for (int n = length(rng); n > 0; --n) s += alphabet[pick(rng)];
+        return s;
+    };
+    for (int round = 0; round < 5000; ++round) {
+        const std::string a = random();
+        const std::string b = random();
+        try {
+            (void)kSample.ToString(a);
+            (void)DateTime::MaxValue().ToString(a);
+        } catch (const std::invalid_argument&) {
+        }
+        try {
+            (void)TimeSpan::MinValue().ToString(a);
+        } catch (const std::invalid_argument&) {
+        }
+        (void)DateTime::TryParse(a);
+        (void)DateTime::TryParseExact(a, b);
+        // Whatever ParseExact accepts is a valid date.
+        if (auto d = DateTime::TryParseExact(kSample.ToString("yyyy-MM-dd HH:mm"), "yyyy-MM-dd HH:mm")) {
+            ASSERT_EQ(*d, DateTime(2024, 3, 5, 14, 7, 0));
+        }
+    }
 }
 
 TEST(TimeSpan, ComponentsAndTotals) {

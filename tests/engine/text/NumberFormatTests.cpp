@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
+#include <string>
 #include <stdexcept>
 
 #include "engine/text/NumberFormat.h"
@@ -164,6 +166,26 @@ TEST(NumberFormat, DefaultTextsOfBoolsCharsAndIntegers) {
     EXPECT_EQ(ToString(-7), "-7");
     EXPECT_EQ(ToString(std::int64_t{9000000000}), "9000000000");
     EXPECT_EQ(ToString(std::uint8_t{200}), "200");
+}
+
+TEST(NumberFormat, ArbitraryFormatsEitherFormatOrThrowInvalidArgument) {
+    const std::string alphabet = "0#.,;%E+-e'\"\\FNDXGPRx9 \xE2\x80\xB0";
+    const double values[] = {0.0, -0.0, 1.5, -1234.5678, 1e300, 5e-324, 0.125, 99999.5};
+    std::mt19937 rng(99);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<int> length(0, 12);
+    for (int round = 0; round < 5000; ++round) {
+        std::string format;
+        for (int n = length(rng); n > 0; --n) format += alphabet[pick(rng)];
+        for (const double v : values) {
+            try {
+                (void)FormatNumber(v, format);
+                (void)FormatNumber(static_cast<float>(v), format);
+                (void)FormatNumber(static_cast<std::int64_t>(v), format);
+            } catch (const std::invalid_argument&) {
+            }
+        }
+    }
 }
 
 }  // namespace
