@@ -1,0 +1,24 @@
+#include "engine/math/Plane.h"
+
+#include <ostream>
+
+#include "engine/math/Mathf.h"
+
+namespace engine {
+
+bool Plane::Raycast(const Ray& ray, float& enter) const {
+    const float vdot = Vector3::Dot(ray.direction(), normal);
+    const float ndot = -Vector3::Dot(ray.origin(), normal) - distance;
+    if (Mathf::Approximately(vdot, 0.0f)) {
+        enter = 0.0f;
+        return false;
+    }
+    enter = ndot / vdot;
+    return enter > 0.0f;
+}
+
+std::ostream& operator<<(std::ostream& os, const Plane& p) {
+    return os << "(normal:" << p.normal << ", distance:" << p.distance << ')';
+}
+
+}  // namespace engine

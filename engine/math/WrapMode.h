@@ -1,0 +1,16 @@
+#pragma once
+// What a curve does before its first key and after its last one. The numbers are the original
+// engine's, as authored files store them.
+
+namespace engine {
+
+enum class WrapMode {
+    Default = 0,
+    Once = 1,
+    Clamp = 1,
+    Loop = 2,
+    PingPong = 4,
+    ClampForever = 8,
+};
+
+}  // namespace engine
