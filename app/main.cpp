@@ -1,6 +1,86 @@
-#include <cstdio>
+// The game executable: loads the first scene of the build and runs frames.
 
-int main() {
-    std::puts("game: not built yet");
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "engine/assets/ContentError.h"
+#include "engine/assets/SceneBuilder.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/math/Random.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/PlayerPrefs.h"
+
+namespace {
+
+std::atomic<bool> interrupted{false};
+
+void OnSignal(int) { interrupted = true; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::fprintf(stderr, "game: %s\n%s", error.c_str(), UsageText());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(UsageText(), stdout);
+        return 0;
+    }
+    if (!options->headless) {
+        std::fprintf(stderr, "game: this build has no window front end; run with --headless\n");
+        return 2;
+    }
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    engine::Debug::SetEchoLevel(engine::LogType::Warning);
+    if (!options->dataDir.empty()) engine::DataFolder::SetPath(options->dataDir);
+    engine::Random::InitState(static_cast<int>(options->seed.value_or(0)));
+    engine::Clock::SetRealTimeMode(engine::Clock::RealTimeMode::FrameDriven);
+
+    engine::Engine& engine = engine::Engine::Get();
+    constexpr float kFrameDelta = 1.0f / 60.0f;
+    long frames = 0;
+    try {
+        const auto& scenes = engine::SceneBuilder::BuildScenes();
+        if (scenes.empty()) {
+            std::fprintf(stderr, "game: the build lists no scenes (assets/settings/build.json)\n");
+            return 3;
+        }
+        if (!engine.LoadSceneNow(0)) {
+            std::fprintf(stderr, "game: the first scene could not be loaded\n");
+            return 3;
+        }
+        engine.Launch();
+        while (!interrupted && !engine.quitRequested() && (!options->frames || frames < *options->frames)) {
+            engine.Step(kFrameDelta);
+            ++frames;
+        }
+        // Quitting delivers focus loss and pause first, so the game saves what it must.
+        engine.Quit();
+        engine::PlayerPrefs::Save();
+    } catch (const engine::ContentError& e) {
+        std::fprintf(stderr, "game: bad content: %s\n", e.what());
+        return 3;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "game: %s\n", e.what());
+        return 1;
+    }
+    engine::Scene* scene = engine.activeScene();
+    std::printf("game: %ld frames, %.2f s of game time, scene '%s', data in %s\n", frames,
+                engine::Time::timeAsDouble(), scene ? scene->name().c_str() : "",
+                engine::DataFolder::Path().string().c_str());
     return 0;
 }

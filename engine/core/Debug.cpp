@@ -11,6 +11,7 @@ struct LogState {
     std::recursive_mutex mutex;  // the save writer thread may log; listeners may log
     Event<const std::string&, LogType> received;
     bool echo = true;
+    int captures = 0;  // lines a test captures are its business, not the console's
     LogType echoLevel = LogType::Log;
 };
 
@@ -33,7 +34,7 @@ void Debug::Write(LogType type, std::string_view message) {
     auto& s = State();
     std::string line(message);
     std::lock_guard lock(s.mutex);
-    if (s.echo && static_cast<int>(type) >= static_cast<int>(s.echoLevel)) {
+    if (s.echo && s.captures == 0 && static_cast<int>(type) >= static_cast<int>(s.echoLevel)) {
         std::fprintf(stderr, "%s%s\n", Prefix(type), line.c_str());
     }
     s.received.Invoke(line, type);
@@ -78,11 +79,19 @@ void ReportCallbackException(const char* where, std::exception_ptr error) noexce
 }  // namespace detail
 
 LogCapture::LogCapture() {
+    {
+        std::lock_guard lock(State().mutex);
+        ++State().captures;
+    }
     token_ = Debug::AddListener(
         [this](const std::string& text, LogType type) { lines_.push_back({type, text}); });
 }
 
-LogCapture::~LogCapture() { Debug::RemoveListener(token_); }
+LogCapture::~LogCapture() {
+    Debug::RemoveListener(token_);
+    std::lock_guard lock(State().mutex);
+    --State().captures;
+}
 
 bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
 

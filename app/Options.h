@@ -1,0 +1,21 @@
+#pragma once
+// Command-line options of the `game` executable.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Options {
+    bool headless = false;
+    bool autopilot = false;
+    bool help = false;
+    std::optional<long> frames;
+    std::optional<long> levels;
+    std::optional<unsigned> seed;
+    std::string dataDir;
+    std::string screenshot;
+};
+
+// Parses argv; on a bad option returns nothing and sets `error`.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+const char* UsageText();

@@ -1,0 +1,707 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Debug.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Invoker.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneContent.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+namespace {
+
+enum Phase { kFixedUpdate = 0, kUpdate = 1, kLateUpdate = 2 };
+
+// Exceptions escaping a component's callback are logged and the frame goes on.
+template <class F>
+void Guarded(const Component* c, const char* callback, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string(e.what()) + "\n  in " + std::string(c->TypeName()) + "." + callback);
+    } catch (...) {
+        Debug::LogError("Unknown exception in " + std::string(c->TypeName()) + "." + callback);
+    }
+}
+
+}  // namespace
+
+SceneContentHooks& SceneContent() {
+    static SceneContentHooks hooks;
+    return hooks;
+}
+
+struct Engine::PendingLoad {
+    std::shared_ptr<AsyncOperation> op;
+    SceneEntry entry;
+    LoadSceneMode mode;
+    std::shared_ptr<const void> prepared;
+    bool failed = false;
+};
+
+Engine& Engine::Get() {
+    static Engine engine;
+    return engine;
+}
+
+Engine::Engine() { CreateScene("Untitled"); }
+
+Event<>& Engine::onReset() {
+    static Event<> event;
+    return event;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Frame
+
+void Engine::Step(float frameDelta) {
+    if (!(frameDelta >= 0.0f) || !std::isfinite(frameDelta)) frameDelta = 0.0f;
+    ++time_.frameCount;
+    Clock::AdvanceRealTime(frameDelta);
+
+    MainThread::Drain();
+    ProcessSceneLoads();
+    ForEachSystem(&EngineSystem::OnFrameBegin);
+    RunStarts();
+    if (launchPending_) {
+        launchPending_ = false;
+        SendApplicationFocus(true);
+        SendApplicationPause(false);
+    }
+
+    // The cap applies to the scaled step only; the unscaled step is the real one.
+    time_.unscaledDeltaTime = frameDelta;
+    time_.unscaledTime += frameDelta;
+    const float capped = std::min(frameDelta, time_.maximumDeltaTime);
+    time_.deltaTime = capped * time_.timeScale;
+    time_.time += time_.deltaTime;
+
+    RunFixedSteps();
+    RunStarts();
+
+    ForEachSystem(&EngineSystem::OnPreUpdate);
+    inUpdate_ = true;
+    RunBehaviours(kUpdate);
+    Routines::ResumeFramePhase();
+    Invoker::RunDue();
+    ProcessDelayedDestroys();
+    inUpdate_ = false;
+    ForEachSystem(&EngineSystem::OnPostUpdate);
+    RunBehaviours(kLateUpdate);
+    ForEachSystem(&EngineSystem::OnPostLateUpdate);
+    Routines::ResumeEndOfFrame();
+    ForEachSystem(&EngineSystem::OnFrameEnd);
+    Routines::Sweep();
+    FreeDestroyed();
+}
+
+void Engine::RunFixedSteps() {
+    if (time_.timeScale <= 0.0f || time_.fixedDeltaTime <= 0.0f) return;
+    // A small tolerance so that 50 steps of 0.02 s fit in one second of accumulated time.
+    constexpr double kTolerance = 1e-7;
+    const double frameTime = time_.time;
+    const float frameDelta = time_.deltaTime;
+    while (time_.fixedTime + time_.fixedDeltaTime <= frameTime + kTolerance) {
+        time_.fixedTime += time_.fixedDeltaTime;
+        ++time_.fixedStepCount;
+        time_.inFixedStep = true;
+        time_.time = time_.fixedTime;
+        time_.deltaTime = time_.fixedDeltaTime;
+        RunBehaviours(kFixedUpdate);
+        ForEachSystem(&EngineSystem::OnFixedStep);
+        Routines::ResumeFixedPhase();
+        time_.inFixedStep = false;
+        time_.time = frameTime;
+        time_.deltaTime = frameDelta;
+    }
+}
+
+void Engine::RunStarts() {
+    // Starts may enable further components; those join this same pass.
+    for (std::size_t i = 0; i < startQueue_.size(); ++i) {
+        Object* o = ObjectTable::Resolve(startQueue_[i]);
+        auto* c = static_cast<Component*>(o);
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (c->started_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        Guarded(c, "Start", [c] { c->Start(); });
+    }
+    startQueue_.clear();
+}
+
+void Engine::RunBehaviours(int phase) {
+    const std::size_t count = updates_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = updates_[i];
+        if (!b || !b->started_) continue;
+        switch (phase) {
+            case kFixedUpdate: Guarded(b, "FixedUpdate", [b] { b->FixedUpdate(); }); break;
+            case kUpdate: Guarded(b, "Update", [b] { b->Update(); }); break;
+            default: Guarded(b, "LateUpdate", [b] { b->LateUpdate(); }); break;
+        }
+    }
+    if (updatesHaveHoles_) {
+        std::size_t w = 0;
+        for (std::size_t r = 0; r < updates_.size(); ++r) {
+            if (Behaviour* b = updates_[r]) {
+                b->updateSlot_ = static_cast<int>(w);
+                updates_[w++] = b;
+            }
+        }
+        updates_.resize(w);
+        updatesHaveHoles_ = false;
+    }
+}
+
+void Engine::AddToUpdates(Behaviour* b) {
+    if (b->updateSlot_ >= 0) return;
+    b->updateSlot_ = static_cast<int>(updates_.size());
+    updates_.push_back(b);
+}
+
+void Engine::RemoveFromUpdates(Behaviour* b) {
+    if (b->updateSlot_ < 0) return;
+    updates_[static_cast<std::size_t>(b->updateSlot_)] = nullptr;
+    b->updateSlot_ = -1;
+    updatesHaveHoles_ = true;
+}
+
+void Engine::RegisterSystem(EngineSystem* system) {
+    if (!system || std::find(systems_.begin(), systems_.end(), system) != systems_.end()) return;
+    systems_.push_back(system);
+    systemsSorted_ = false;
+}
+
+void Engine::UnregisterSystem(EngineSystem* system) {
+    systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
+}
+
+void Engine::SortSystems() {
+    if (systemsSorted_) return;
+    std::stable_sort(systems_.begin(), systems_.end(),
+                     [](EngineSystem* a, EngineSystem* b) { return a->order() < b->order(); });
+    systemsSorted_ = true;
+}
+
+void Engine::ForEachSystem(void (EngineSystem::*hook)()) {
+    SortSystems();
+    const auto snapshot = systems_;
+    for (EngineSystem* s : snapshot) {
+        try {
+            (s->*hook)();
+        } catch (...) {
+            detail::ReportCallbackException("engine system", std::current_exception());
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Application notices
+
+void Engine::Launch() { launchPending_ = true; }
+
+void Engine::DeliverApplicationNotice(bool focusNotice, bool value) {
+    std::vector<ObjectHandle> targets;
+    ForEachGameObject(
+        [&](GameObject& go) {
+            for (Component* c : go.components()) targets.push_back(c->handle());
+        },
+        false);
+    for (const ObjectHandle& h : targets) {
+        auto* c = static_cast<Component*>(ObjectTable::Resolve(h));
+        if (!c || !c->awoken_ || !c->gameObject()->activeInHierarchy()) continue;
+        if (focusNotice) {
+            Guarded(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(value); });
+        } else {
+            Guarded(c, "OnApplicationPause", [&] { c->OnApplicationPause(value); });
+        }
+    }
+}
+
+void Engine::SendApplicationFocus(bool hasFocus) { DeliverApplicationNotice(true, hasFocus); }
+void Engine::SendApplicationPause(bool paused) { DeliverApplicationNotice(false, paused); }
+
+void Engine::Quit() {
+    SendApplicationFocus(false);
+    SendApplicationPause(true);
+    std::vector<ObjectHandle> targets;
+    ForEachGameObject(
+        [&](GameObject& go) {
+            for (Component* c : go.components()) targets.push_back(c->handle());
+        },
+        false);
+    for (const ObjectHandle& h : targets) {
+        auto* c = static_cast<Component*>(ObjectTable::Resolve(h));
+        if (c && c->awoken_) Guarded(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+    }
+    quitRequested_ = true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reset
+
+void Engine::Reset() {
+    // Destroy every scene's objects, including persistent ones, then free them.
+    for (auto& scene : scenes_) {
+        auto roots = scene->roots_;
+        for (GameObject* go : roots) Object::Destroy(go);
+    }
+    Routines::Reset();
+    Invoker::Reset();
+    FreeDestroyed();
+    scenes_.clear();
+    activeScene_ = nullptr;
+    persistentScene_ = nullptr;
+    updates_.clear();
+    updatesHaveHoles_ = false;
+    startQueue_.clear();
+    delayedDestroys_.clear();
+    pendingLoads_.clear();
+    time_ = TimeState{};
+    quitRequested_ = false;
+    launchPending_ = false;
+    inUpdate_ = false;
+    MainThread::Reset();
+    Clock::Reset();
+    SortSystems();
+    for (EngineSystem* s : systems_) s->OnReset();
+    onReset().Invoke();
+    CreateScene("Untitled");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scenes
+
+Scene* Engine::CreateScene(std::string name, std::string path, int buildIndex) {
+    auto scene = std::make_unique<Scene>();
+    scene->name_ = std::move(name);
+    scene->path_ = std::move(path);
+    scene->buildIndex_ = buildIndex;
+    scene->handle_ = nextSceneHandle_++;
+    Scene* s = scene.get();
+    scenes_.push_back(std::move(scene));
+    if (!activeScene_) activeScene_ = s;
+    return s;
+}
+
+Scene* Engine::persistentScene() {
+    if (!persistentScene_) {
+        auto scene = std::make_unique<Scene>();
+        scene->name_ = "DontDestroyOnLoad";
+        scene->handle_ = nextSceneHandle_++;
+        scene->persistent_ = true;
+        persistentScene_ = scene.get();
+        scenes_.push_back(std::move(scene));
+    }
+    return persistentScene_;
+}
+
+void Engine::SetActiveScene(Scene* scene) {
+    if (scene && scene->loaded_ && !scene->persistent_) activeScene_ = scene;
+}
+
+int Engine::loadedSceneCount() const {
+    int n = 0;
+    for (const auto& s : scenes_) n += (s->loaded_ && !s->persistent_);
+    return n;
+}
+
+Scene* Engine::loadedSceneAt(int index) const {
+    int n = 0;
+    for (const auto& s : scenes_) {
+        if (!s->loaded_ || s->persistent_) continue;
+        if (n++ == index) return s.get();
+    }
+    return nullptr;
+}
+
+Scene* Engine::FindLoadedScene(std::string_view name) const {
+    for (const auto& s : scenes_) {
+        if (s->loaded_ && !s->persistent_ && (s->name_ == name || s->path_ == name)) return s.get();
+    }
+    return nullptr;
+}
+
+void Engine::UnloadScene(Scene* scene) {
+    if (!scene || !scene->loaded_ || scene->persistent_) return;
+    auto roots = scene->roots_;
+    for (GameObject* go : roots) Object::Destroy(go);
+    scene->loaded_ = false;
+    SortSystems();
+    for (EngineSystem* s : systems_) s->OnSceneUnloaded(*scene);
+    sceneUnloaded.Invoke(*scene);
+    if (activeScene_ == scene) {
+        activeScene_ = nullptr;
+        for (const auto& s : scenes_) {
+            if (s->loaded_ && !s->persistent_) {
+                activeScene_ = s.get();
+                break;
+            }
+        }
+    }
+}
+
+void Engine::UnloadScenesForSingleLoad() {
+    std::vector<Scene*> loaded;
+    for (const auto& s : scenes_) {
+        if (s->loaded_ && !s->persistent_) loaded.push_back(s.get());
+    }
+    for (Scene* s : loaded) UnloadScene(s);
+}
+
+Scene* Engine::ActivateLoadedScene(PendingLoad& load) {
+    if (load.mode == LoadSceneMode::Single) UnloadScenesForSingleLoad();
+    Scene* scene = CreateScene(load.entry.name, load.entry.path, load.entry.buildIndex);
+    if (load.mode == LoadSceneMode::Single || !activeScene_) activeScene_ = scene;
+    time_.levelLoadTime = time_.time;
+    SceneContent().instantiate(load.prepared, *scene);
+    sceneLoaded.Invoke(*scene, load.mode);
+    return scene;
+}
+
+Scene* Engine::LoadSceneNow(std::string_view nameOrPath, LoadSceneMode mode) {
+    auto& hooks = SceneContent();
+    auto entry = hooks.resolveName ? hooks.resolveName(nameOrPath) : std::nullopt;
+    if (!entry) {
+        Debug::LogError("Scene '" + std::string(nameOrPath) +
+                        "' couldn't be loaded because it has not been added to the build settings");
+        return nullptr;
+    }
+    PendingLoad load{nullptr, *entry, mode, hooks.prepare(*entry)};
+    return ActivateLoadedScene(load);
+}
+
+Scene* Engine::LoadSceneNow(int buildIndex, LoadSceneMode mode) {
+    auto& hooks = SceneContent();
+    auto entry = hooks.resolveIndex ? hooks.resolveIndex(buildIndex) : std::nullopt;
+    if (!entry) {
+        Debug::LogError("Scene with build index " + std::to_string(buildIndex) +
+                        " couldn't be loaded because it has not been added to the build settings");
+        return nullptr;
+    }
+    PendingLoad load{nullptr, *entry, mode, hooks.prepare(*entry)};
+    return ActivateLoadedScene(load);
+}
+
+std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(std::string_view nameOrPath, LoadSceneMode mode) {
+    auto& hooks = SceneContent();
+    auto entry = hooks.resolveName ? hooks.resolveName(nameOrPath) : std::nullopt;
+    if (!entry) {
+        Debug::LogError("Scene '" + std::string(nameOrPath) +
+                        "' couldn't be loaded because it has not been added to the build settings");
+        return nullptr;
+    }
+    auto load = std::make_unique<PendingLoad>();
+    load->op = std::make_shared<AsyncOperation>();
+    load->entry = *entry;
+    load->mode = mode;
+    auto op = load->op;
+    pendingLoads_.push_back(std::move(load));
+    return op;
+}
+
+std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
+    auto& hooks = SceneContent();
+    auto entry = hooks.resolveIndex ? hooks.resolveIndex(buildIndex) : std::nullopt;
+    if (!entry) {
+        Debug::LogError("Scene with build index " + std::to_string(buildIndex) +
+                        " couldn't be loaded because it has not been added to the build settings");
+        return nullptr;
+    }
+    return LoadSceneAsync(entry->path, mode);
+}
+
+void Engine::ProcessSceneLoads() {
+    // One step per frame: read the file (progress 0.9), then activate once allowed.
+    std::vector<std::unique_ptr<PendingLoad>> pending;
+    pending.swap(pendingLoads_);
+    std::vector<std::unique_ptr<PendingLoad>> keep;
+    for (auto& load : pending) {
+        if (!load->prepared) {
+            try {
+                load->prepared = SceneContent().prepare(load->entry);
+                load->op->SetProgress(0.9f);
+            } catch (const std::exception& e) {
+                Debug::LogError(std::string("Scene '") + load->entry.path + "' failed to load: " + e.what());
+                continue;  // the operation never completes, as a failed load never does
+            }
+            keep.push_back(std::move(load));
+            continue;
+        }
+        if (!load->op->allowSceneActivation) {
+            keep.push_back(std::move(load));
+            continue;
+        }
+        try {
+            ActivateLoadedScene(*load);
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("Scene '") + load->entry.path + "' failed to activate: " + e.what());
+        }
+        load->op->Complete();
+    }
+    for (auto& load : pendingLoads_) keep.push_back(std::move(load));
+    pendingLoads_ = std::move(keep);
+}
+
+void Engine::AttachRoot(GameObject* go, Scene* scene) {
+    if (!scene) return;
+    go->scene_ = scene;
+    if (std::find(scene->roots_.begin(), scene->roots_.end(), go) == scene->roots_.end()) {
+        scene->roots_.push_back(go);
+    }
+}
+
+void Engine::DetachRoot(GameObject* go) {
+    if (Scene* scene = go->scene_) {
+        auto& roots = scene->roots_;
+        roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
+    }
+}
+
+void Engine::MakePersistent(Object* object) {
+    GameObject* go = dynamic_cast<GameObject*>(object);
+    if (!go) {
+        if (auto* c = dynamic_cast<Component*>(object)) go = c->gameObject();
+    }
+    if (!go || !go->IsAlive() || go->isTemplate()) return;
+    // Only roots move; the original engine warns and does nothing for children.
+    if (go->transform()->parent()) {
+        Debug::LogWarning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
+        return;
+    }
+    Scene* target = persistentScene();
+    if (go->scene_ == target) return;
+    DetachRoot(go);
+    std::vector<GameObject*> stack{go};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        g->scene_ = target;
+        for (Transform* t : g->transform()->children()) stack.push_back(t->gameObject());
+    }
+    target->roots_.push_back(go);
+}
+
+void Engine::ForEachGameObject(const std::function<void(GameObject&)>& visit, bool includeInactive) const {
+    std::vector<GameObject*> stack;
+    for (const auto& s : scenes_) {
+        if (!s->loaded_) continue;
+        for (auto it = s->roots_.rbegin(); it != s->roots_.rend(); ++it) stack.push_back(*it);
+        while (!stack.empty()) {
+            GameObject* go = stack.back();
+            stack.pop_back();
+            if (!go->IsAlive() || go->hiddenFromListings()) continue;
+            if (!includeInactive && !go->activeInHierarchy()) continue;
+            visit(*go);
+            const auto& children = go->transform()->children();
+            for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->gameObject());
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lifecycle
+
+void Engine::EnableComponent(Component* c) {
+    if (c->enableCalled_ || !c->IsEnabledSelf() || !c->awoken_) return;
+    if (!c->gameObject_->activeInHierarchy_) return;
+    c->enableCalled_ = true;
+    if (auto* b = dynamic_cast<Behaviour*>(c)) AddToUpdates(b);
+    Guarded(c, "OnEnable", [c] { c->OnEnable(); });
+    if (!c->started_ && !c->startQueued_ && c->IsAlive()) {
+        c->startQueued_ = true;
+        startQueue_.push_back(c->handle());
+    }
+}
+
+void Engine::DisableComponent(Component* c) {
+    if (!c->enableCalled_) return;
+    c->enableCalled_ = false;
+    if (auto* b = dynamic_cast<Behaviour*>(c)) RemoveFromUpdates(b);
+    Guarded(c, "OnDisable", [c] { c->OnDisable(); });
+}
+
+void Engine::RunLifecycle(Component* c) {
+    if (!c->IsAlive() || !c->gameObject_ || !c->gameObject_->activeInHierarchy_) return;
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        Guarded(c, "Awake", [c] { c->Awake(); });
+        if (!c->IsAlive()) return;
+    }
+    EnableComponent(c);
+}
+
+void Engine::OnBehaviourEnabledChanged(Behaviour* b) {
+    if (!b->IsAlive() || !b->awoken_) return;
+    if (b->enabled()) {
+        EnableComponent(b);
+    } else {
+        DisableComponent(b);
+    }
+}
+
+void Engine::PropagateActivation(GameObject* go, bool parentActive) {
+    const bool now = parentActive && go->activeSelf_ && go->scene_ != nullptr && go->IsAlive();
+    if (now == go->activeInHierarchy_) {
+        return;
+    }
+    go->activeInHierarchy_ = now;
+    // Snapshots: callbacks may add, remove or reparent.
+    const std::vector<ObjectHandle> components = [&] {
+        std::vector<ObjectHandle> hs;
+        for (Component* c : go->components_) hs.push_back(c->handle());
+        return hs;
+    }();
+    if (now) {
+        for (const auto& h : components) {
+            auto* c = static_cast<Component*>(ObjectTable::Resolve(h));
+            if (c && go->activeInHierarchy_) RunLifecycle(c);
+        }
+    } else {
+        for (const auto& h : components) {
+            auto* c = static_cast<Component*>(ObjectTable::Resolve(h));
+            if (!c) continue;
+            DisableComponent(c);
+            if (auto* b = dynamic_cast<Behaviour*>(c)) Routines::StopAll(b);
+        }
+    }
+    std::vector<ObjectHandle> children;
+    for (Transform* t : go->transform_->children()) children.push_back(t->gameObject()->handle());
+    for (const auto& h : children) {
+        auto* child = static_cast<GameObject*>(ObjectTable::Resolve(h));
+        if (child && child->transform_->parent() == go->transform_) PropagateActivation(child, go->activeInHierarchy_);
+    }
+}
+
+void Engine::OnActivationChanged(GameObject* go) {
+    Transform* parent = go->transform_->parent();
+    const bool parentActive = parent ? parent->gameObject()->activeInHierarchy_ : true;
+    PropagateActivation(go, parentActive);
+}
+
+void Engine::ActivateTree(GameObject* root, Scene* scene, Transform* parent) {
+    // Assign the scene to the whole tree first, so no object runs before its siblings exist.
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        g->scene_ = scene;
+        for (Transform* t : g->transform_->children()) stack.push_back(t->gameObject());
+    }
+    if (parent) {
+        root->transform_->SetParent(parent, false);
+    } else {
+        AttachRoot(root, scene);
+    }
+    OnActivationChanged(root);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Destruction
+
+void Engine::DestroyNow(Object* object) {
+    if (!object || object->destroyed_) return;
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        DestroyGameObject(go, true);
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+        if (dynamic_cast<Transform*>(c) && c->gameObject()) {
+            Debug::LogError("Destroying the transform component is not permitted. Destroy the GameObject instead.");
+            return;
+        }
+        DestroyComponent(c);
+    } else {
+        // Plain objects (assets made at run time) just go away.
+        object->destroyed_ = true;
+        object->OnDestroyRequested();
+        ObjectTable::Invalidate(object);
+        destroyed_.push_back(object);
+    }
+}
+
+void Engine::DestroyComponent(Component* c) {
+    if (c->destroyed_) return;
+    c->destroyed_ = true;
+    DisableComponent(c);
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        Routines::StopAll(b);
+        Invoker::CancelAll(b);
+    }
+    if (c->awoken_) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
+    c->OnDestroyRequested();
+    if (c->gameObject_) c->gameObject_->Detach(c);
+    ObjectTable::Invalidate(c);
+    destroyed_.push_back(c);
+}
+
+void Engine::DestroyGameObject(GameObject* go, bool detach) {
+    if (go->destroyed_) return;
+    go->destroyed_ = true;
+    // Disable the whole tree first (OnDisable everywhere), then destroy bottom-up.
+    if (go->activeInHierarchy_) PropagateActivation(go, false);
+    std::vector<Transform*> children = go->transform_->children();
+    for (Transform* t : children) DestroyGameObject(t->gameObject(), false);
+    std::vector<Component*> components = go->components_;
+    for (auto it = components.rbegin(); it != components.rend(); ++it) {
+        Component* c = *it;
+        if (c->destroyed_) continue;
+        c->destroyed_ = true;
+        DisableComponent(c);
+        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            Routines::StopAll(b);
+            Invoker::CancelAll(b);
+        }
+        if (c->awoken_) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
+        c->OnDestroyRequested();
+        ObjectTable::Invalidate(c);
+        destroyed_.push_back(c);
+    }
+    go->OnDestroyRequested();
+    if (detach) {
+        if (Transform* parent = go->transform_->parent()) {
+            parent->RemoveChild(go->transform_);
+        } else {
+            DetachRoot(go);
+        }
+    }
+    ObjectTable::Invalidate(go);
+    destroyed_.push_back(go);
+}
+
+void Engine::ScheduleDestroy(Object* object, float delay) {
+    delayedDestroys_.push_back({object->handle(), object, time_.time + delay});
+}
+
+void Engine::ProcessDelayedDestroys() {
+    if (delayedDestroys_.empty()) return;
+    std::vector<DelayedDestroy> due;
+    auto it = std::stable_partition(delayedDestroys_.begin(), delayedDestroys_.end(),
+                                    [&](const DelayedDestroy& d) { return d.due > time_.time; });
+    due.assign(it, delayedDestroys_.end());
+    delayedDestroys_.erase(it, delayedDestroys_.end());
+    for (auto& d : due) {
+        if (ObjectTable::IsLive(d.handle)) Object::Destroy(d.object);
+    }
+}
+
+void Engine::FreeDestroyed() {
+    if (destroyed_.empty()) return;
+    std::vector<Object*> batch;
+    batch.swap(destroyed_);
+    // Components before their objects, so no destructor sees a freed owner.
+    auto objects = std::stable_partition(batch.begin(), batch.end(),
+                                         [](Object* o) { return dynamic_cast<GameObject*>(o) == nullptr; });
+    for (auto it = batch.begin(); it != batch.end(); ++it) delete *it;
+    (void)objects;
+}
+
+}  // namespace engine
