@@ -121,10 +121,10 @@ private:
             RegisterLibrary(LibraryOf(member.value));
         }
 
-        const std::string key = object.className + '\n' + object.library;
-        auto known = classes_.find(key);
+        key_.assign(object.className).append(1, '\n').append(object.library);
+        auto known = classes_.find(key_);
         if (known == classes_.end()) {
-            classes_.emplace(key, ClassInfo{id, &object});
+            classes_.emplace(key_, ClassInfo{id, &object});
             Byte(object.IsSystemClass() ? Record::SystemClassWithMembersAndTypes : Record::ClassWithMembersAndTypes);
             Int32(id);
             String(object.className);
@@ -148,7 +148,7 @@ private:
                                      Describe(member.value));
                 Primitive(member.value);
             } else {
-                ValueRecord(member.type, member.value, depth, object.className + "." + member.name);
+                ValueRecord(member.type, member.value, depth, object.className, member.name);
             }
         }
     }
@@ -180,9 +180,12 @@ private:
         return false;
     }
 
-    void ValueRecord(const NrbfType& declared, const NrbfValue& value, int depth, const std::string& where) {
+    // `owner` and `member` name the place for errors only.
+    void ValueRecord(const NrbfType& declared, const NrbfValue& value, int depth, std::string_view owner,
+                     std::string_view member) {
         if (!Fits(declared, value))
-            throw WriteError(where + " is declared " + declared.TypeName() + " but holds " + Describe(value));
+            throw WriteError(std::string(owner) + "." + std::string(member) + " is declared " + declared.TypeName() +
+                             " but holds " + Describe(value));
         bool isNew = false;
         switch (value.GetKind()) {
             case NrbfValue::Kind::Null: Byte(Record::ObjectNull); return;
@@ -206,7 +209,8 @@ private:
                 const bool inPlace = object.isValueType && (declared.kind == NrbfBinaryType::Class ||
                                                             declared.kind == NrbfBinaryType::SystemClass);
                 if (inPlace) {
-                    if (depth >= kMaxInlineDepth) throw WriteError(where + ": value types nested too deep");
+                    if (depth >= kMaxInlineDepth)
+                        throw WriteError(std::string(owner) + "." + std::string(member) + ": value types nested too deep");
                     const std::int32_t id = -counter_++;
                     ObjectRecord(object, id, depth + 1);
                     return;
@@ -305,14 +309,13 @@ private:
             }
             nulls = 0;
         };
-        const std::string where = "an element of " + NrbfType::ArrayOf(array.elementType).TypeName();
         for (const NrbfValue& value : array.elements) {
             if (value.IsNull()) {
                 ++nulls;
                 continue;
             }
             flush();
-            ValueRecord(array.elementType, value, 0, where);
+            ValueRecord(array.elementType, value, 0, "an array", "element");
         }
         flush();
     }
@@ -410,6 +413,7 @@ private:
     std::unordered_map<const void*, std::int32_t> ids_;
     std::unordered_map<std::string, std::int32_t> libraries_;
     std::unordered_map<std::string, ClassInfo> classes_;
+    std::string key_;  // reused to look classes up without an allocation per object
     std::deque<std::pair<NrbfValue, std::int32_t>> queue_;
     const void* previous_ = nullptr;
     std::int32_t previousId_ = 0;

@@ -88,4 +88,21 @@ inline SaveData TypicalSave() {
     return data;
 }
 
+// The save the peer program's "write-save" builds (tests/fixtures/storage/formatter-save.bin is the
+// formatter's file of it): five containers added one by one, so the list has grown to 8 places.
+inline SaveData FormatterSave() {
+    SaveData data;
+    data.levelId = 4;
+    const char* texts[] = {"{\"levelIndex\":3}", "{\"amount\":1250}", "",
+                           "{\"name\":\"\xCE\x94 \xC3\xBCn\xC3\xAF" "code \xE2\x9C\x93\"}", "{}"};
+    for (int i = 0; i < 5; ++i) data.containers.push_back({1594891052 + i * 7919, texts[i], i % 2 == 0});
+    data.listCapacity = 8;
+    data.listVersion = 5;
+    data.gameTime = 321.75f;
+    data.exitTicks = 638505760890000000;
+    data.lastFlushTime = 12.5f;
+    data.time = 12.5f;
+    return data;
+}
+
 }  // namespace storage_test
