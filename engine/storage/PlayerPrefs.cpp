@@ -72,7 +72,9 @@ bool ParseEntries(const std::string& text, std::map<std::string, Entry, std::les
             error = "entry '" + it.key() + "' is not one typed value";
             return false;
         }
-        const auto& [type, content] = *value.items().begin();
+        const auto typed = value.begin();
+        const std::string& type = typed.key();
+        const nlohmann::json& content = typed.value();
         if (type == "int" && content.is_number_integer()) {
             const auto number = content.get<std::int64_t>();
             if (number < INT32_MIN || number > INT32_MAX) {
