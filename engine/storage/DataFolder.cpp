@@ -66,7 +66,9 @@ fs::path DataFolder::File(std::string_view name) { return Path() / fs::path(name
 void DataFolder::SetPath(const fs::path& path) {
     State& state = GetState();
     std::lock_guard lock(state.mutex);
-    state.pinned = path.empty() ? fs::path() : fs::absolute(path);
+    std::error_code error;
+    fs::path absolute = path.empty() ? fs::path() : fs::absolute(path, error);
+    state.pinned = error ? path : absolute;
 }
 
 void DataFolder::SetGameName(std::string name) {
