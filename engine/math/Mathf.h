@@ -84,11 +84,11 @@ public:
 
     // Halves go to the even neighbour (2.5 -> 2, 3.5 -> 4).
     static float Round(float f) { return static_cast<float>(RoundHalfEven(f)); }
-    static int RoundToInt(float f) { return static_cast<int>(RoundHalfEven(f)); }
+    static int RoundToInt(float f) { return ToInt(RoundHalfEven(f)); }
     static float Floor(float f) { return std::floor(f); }
-    static int FloorToInt(float f) { return static_cast<int>(std::floor(static_cast<double>(f))); }
+    static int FloorToInt(float f) { return ToInt(std::floor(static_cast<double>(f))); }
     static float Ceil(float f) { return std::ceil(f); }
-    static int CeilToInt(float f) { return static_cast<int>(std::ceil(static_cast<double>(f))); }
+    static int CeilToInt(float f) { return ToInt(std::ceil(static_cast<double>(f))); }
     static float Sign(float f) { return f >= 0.0f ? 1.0f : -1.0f; }
 
     static float Sqrt(float f) { return std::sqrt(f); }
@@ -114,6 +114,12 @@ public:
 
 private:
     static double RoundHalfEven(float f);
+    // NaN, infinities and values beyond the int range give int's minimum, as the base library's
+    // unchecked conversion does on desktop processors (1 / 0 frame time stays defined).
+    static int ToInt(double d) {
+        if (!(d >= -2147483648.0 && d <= 2147483647.0)) return std::numeric_limits<int>::min();
+        return static_cast<int>(d);
+    }
 };
 
 }  // namespace engine

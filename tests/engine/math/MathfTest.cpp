@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/math/Mathf.h"
@@ -32,6 +33,16 @@ TEST(Mathf, FloorAndCeilGoTowardTheirInfinityForNegatives) {
     EXPECT_EQ(Mathf::FloorToInt(2.999f), 2);
     EXPECT_EQ(Mathf::CeilToInt(2.001f), 3);
     EXPECT_EQ(Mathf::Floor(-1.0f), -1.0f);
+}
+
+TEST(Mathf, ToIntOfNonFiniteOrHugeValuesIsIntMin) {
+    constexpr int kMin = std::numeric_limits<int>::min();
+    EXPECT_EQ(Mathf::RoundToInt(Mathf::Infinity), kMin);
+    EXPECT_EQ(Mathf::RoundToInt(std::nanf("")), kMin);
+    EXPECT_EQ(Mathf::FloorToInt(-1e20f), kMin);
+    EXPECT_EQ(Mathf::CeilToInt(3e9f), kMin);
+    EXPECT_EQ(Mathf::RoundToInt(-2147483648.0f), kMin);
+    EXPECT_EQ(Mathf::FloorToInt(2147483520.0f), 2147483520);
 }
 
 TEST(Mathf, SignOfZeroIsOne) {
