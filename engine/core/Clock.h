@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/text/DateTime.h"
+
 namespace engine {
 
 class Clock {
@@ -24,6 +26,9 @@ public:
     // UTC and local wall-clock time as 100 ns ticks since 0001-01-01 (the DateTime tick scale).
     [[nodiscard]] static std::int64_t UtcNowTicks();
     [[nodiscard]] static std::int64_t LocalNowTicks();
+    // The base library's DateTime.Now and DateTime.UtcNow.
+    [[nodiscard]] static DateTime Now() { return DateTime(LocalNowTicks(), DateTimeKind::Local); }
+    [[nodiscard]] static DateTime UtcNow() { return DateTime(UtcNowTicks(), DateTimeKind::Utc); }
     // Unix time in seconds (UTC).
     [[nodiscard]] static std::int64_t UnixTimeSeconds();
 
