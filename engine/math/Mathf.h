@@ -6,8 +6,15 @@
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
+#include <type_traits>
 
 namespace engine {
+
+// True for two numbers of which one is floating-point, other than a plain (float, float) pair.
+template <class A, class B>
+concept MixedFloat = std::is_arithmetic_v<A> && std::is_arithmetic_v<B> &&
+                     (std::is_floating_point_v<A> || std::is_floating_point_v<B>) &&
+                     !(std::is_same_v<A, float> && std::is_same_v<B, float>);
 
 class Mathf {
 public:
@@ -42,6 +49,22 @@ public:
         return value;
     }
     static float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
+    // Mixed int and float arguments take the float forms, as the engine's language promotes them.
+    template <class A, class B>
+        requires MixedFloat<A, B>
+    static float Min(A a, B b) {
+        return Min(static_cast<float>(a), static_cast<float>(b));
+    }
+    template <class A, class B>
+        requires MixedFloat<A, B>
+    static float Max(A a, B b) {
+        return Max(static_cast<float>(a), static_cast<float>(b));
+    }
+    template <class A, class B, class C>
+        requires MixedFloat<A, B> || MixedFloat<B, C> || MixedFloat<A, C>
+    static float Clamp(A value, B min, C max) {
+        return Clamp(static_cast<float>(value), static_cast<float>(min), static_cast<float>(max));
+    }
 
     static float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
     static float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }

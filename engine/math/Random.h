@@ -2,9 +2,8 @@
 // The engine-wide generator: one shared RandomStream behind static calls. Seed it with InitState
 // (the --seed option, tests); keep separate streams where draws must not disturb each other.
 
-#include <concepts>
-#include <type_traits>
 
+#include "engine/math/Mathf.h"
 #include "engine/math/RandomStream.h"
 
 namespace engine {
@@ -21,9 +20,7 @@ public:
     static int Range(int min, int max) { return Global().Range(min, max); }
     static float Range(float min, float max) { return Global().Range(min, max); }
     template <class A, class B>
-        requires(std::is_arithmetic_v<A> && std::is_arithmetic_v<B> &&
-                 (std::is_floating_point_v<A> || std::is_floating_point_v<B>) &&
-                 !(std::same_as<A, float> && std::same_as<B, float>))
+        requires MixedFloat<A, B>
     static float Range(A min, B max) {
         return Global().Range(static_cast<float>(min), static_cast<float>(max));
     }

@@ -2,11 +2,10 @@
 // A seedable pseudo-random generator (xorshift128). Copying it copies its state, so a copy
 // replays the same draws.
 
-#include <concepts>
 #include <cstdint>
-#include <type_traits>
 
 #include "engine/math/Color.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -51,9 +50,7 @@ public:
     float Range(float min, float max);
     // Mixed argument types with a floating-point side take the float form, as a literal 0.5 would.
     template <class A, class B>
-        requires(std::is_arithmetic_v<A> && std::is_arithmetic_v<B> &&
-                 (std::is_floating_point_v<A> || std::is_floating_point_v<B>) &&
-                 !(std::same_as<A, float> && std::same_as<B, float>))
+        requires MixedFloat<A, B>
     float Range(A min, B max) {
         return Range(static_cast<float>(min), static_cast<float>(max));
     }

@@ -139,6 +139,11 @@ TEST(Mathf, ClampMinMaxOfValuesAndLists) {
     EXPECT_EQ(Mathf::Max({-3, -1, -2}), -1);
     EXPECT_FLOAT_EQ(Mathf::Min(std::initializer_list<float>{}), 0.0f);
     EXPECT_EQ(Mathf::Max(std::initializer_list<int>{}), 0);
+    // Mixed int and float arguments pick the float forms.
+    EXPECT_FLOAT_EQ(Mathf::Max(0, 0.5f), 0.5f);
+    EXPECT_FLOAT_EQ(Mathf::Min(2.5, 3), 2.5f);
+    EXPECT_FLOAT_EQ(Mathf::Clamp(1.5f, 0, 1), 1.0f);
+    EXPECT_FLOAT_EQ(Mathf::Clamp(0.25, 0, 1), 0.25f);
 }
 
 TEST(Mathf, ApproximatelyScalesWithMagnitude) {
