@@ -4,7 +4,7 @@
 #include <string>
 #include <unistd.h>
 
-namespace storage_test {
+namespace test_support {
 
 // A fresh folder per test, removed afterwards.
 class TestFolder {
@@ -12,7 +12,7 @@ public:
     TestFolder() {
         static int counter = 0;
         path_ = std::filesystem::temp_directory_path() /
-                ("storage-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+                ("vornay-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
@@ -30,4 +30,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace storage_test
+}  // namespace test_support

@@ -2,14 +2,15 @@
 
 #include <cstdlib>
 
-#include "StorageTestFolder.h"
+#include "support/TestFolder.h"
 #include "engine/storage/DataFolder.h"
 
 namespace {
 
+using test_support::TestFolder;
+
 namespace fs = std::filesystem;
 using namespace engine;
-using storage_test::TestFolder;
 
 // Restores the environment and the folder choice after each test.
 class DataFolderTest : public ::testing::Test {

@@ -2,14 +2,15 @@
 
 #include <thread>
 
-#include "StorageTestFolder.h"
+#include "support/TestFolder.h"
 #include "engine/storage/FileSystem.h"
 
 namespace {
 
+using test_support::TestFolder;
+
 namespace fs = std::filesystem;
 using namespace engine;
-using storage_test::TestFolder;
 
 std::string Text(const fs::path& path) {
     FileReadResult read = FileSystem::ReadAll(path);

@@ -14,6 +14,7 @@
 #include "engine/storage/NrbfReader.h"
 #include "engine/storage/NrbfWriter.h"
 #include "SaveGraph.h"
+#include "support/MonoPeer.h"
 
 namespace {
 
@@ -21,20 +22,9 @@ namespace fs = std::filesystem;
 using namespace engine;
 using namespace storage_test;
 
-std::string Quote(const fs::path& path) { return "'" + path.string() + "'"; }
+using test_support::MonoPeer;
 
-int RunCommand(const std::string& command, std::string* output = nullptr) {
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return -1;
-    std::string text;
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) text.append(buffer, n);
-    const int status = ::pclose(pipe);
-    if (output) *output = text;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-bool OnPath(const char* tool) { return RunCommand(std::string("command -v ") + tool + " >/dev/null") == 0; }
+std::string Quote(const fs::path& path) { return MonoPeer::Quote(path); }
 
 std::vector<std::uint8_t> Bytes(const fs::path& path) {
     FileReadResult read = FileSystem::ReadAll(path);
@@ -44,39 +34,15 @@ std::vector<std::uint8_t> Bytes(const fs::path& path) {
 
 class NrbfPeer : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!OnPath("mcs") || !OnPath("mono")) return;
-        folder_ = fs::temp_directory_path() / ("nrbf-peer-" + std::to_string(::getpid()));
-        fs::create_directories(folder_);
-        const fs::path source = fs::path(TEST_FIXTURES_DIR) / "storage";
-        std::string log;
-        // The game's save types live in the scripts library Unity names "Assembly-CSharp".
-        if (RunCommand("mcs -target:library -out:" + Quote(folder_ / "PeerLib.dll") + " " + Quote(source / "NrbfPeerLib.cs"),
-                &log) != 0 ||
-            RunCommand("mcs -r:" + Quote(folder_ / "PeerLib.dll") + " -out:" + Quote(folder_ / "Assembly-CSharp.exe") + " " +
-                    Quote(source / "NrbfPeer.cs"),
-                &log) != 0) {
-            buildLog_ = log;
-            return;
-        }
-        built_ = true;
-    }
-
-    static void TearDownTestSuite() {
-        std::error_code ignored;
-        if (!folder_.empty()) fs::remove_all(folder_, ignored);
-    }
-
     void SetUp() override {
-        if (!OnPath("mcs") || !OnPath("mono")) GTEST_SKIP() << "mcs/mono not installed";
-        ASSERT_TRUE(built_) << "peer program did not build:\n" << buildLog_;
+        std::string log;
+        if (!MonoPeer::MonoInstalled()) GTEST_SKIP() << "mcs/mono not installed";
+        ASSERT_TRUE(MonoPeer::Ready(&log)) << "peer program did not build:\n" << log;
     }
 
-    static int Peer(const std::string& arguments, std::string* output = nullptr) {
-        return RunCommand("mono " + Quote(folder_ / "Assembly-CSharp.exe") + " " + arguments, output);
-    }
+    static int Peer(const std::string& arguments, std::string* output = nullptr) { return MonoPeer::Run(arguments, output); }
 
-    static fs::path File(const std::string& name) { return folder_ / name; }
+    static fs::path File(const std::string& name) { return MonoPeer::Folder() / name; }
 
     static void WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
         ASSERT_TRUE(FileSystem::WriteAtomic(path, bytes).ok);
@@ -91,9 +57,6 @@ protected:
         return written.bytes;
     }
 
-    static inline fs::path folder_;
-    static inline bool built_ = false;
-    static inline std::string buildLog_;
 };
 
 NrbfReadOptions MixedOptions() {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "StorageTestFolder.h"
+#include "support/TestFolder.h"
 #include "engine/core/Debug.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileSystem.h"
@@ -11,9 +11,10 @@
 
 namespace {
 
+using test_support::TestFolder;
+
 namespace fs = std::filesystem;
 using namespace engine;
-using storage_test::TestFolder;
 
 class PlayerPrefsTest : public ::testing::Test {
 protected:
