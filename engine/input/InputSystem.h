@@ -4,7 +4,9 @@
 // frame" holds for exactly one frame, before the UI reads pointers in the pre-update phase.
 // A fresh world has a keyboard and a touchscreen and no gamepad.
 
+#include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/input/InputDevice.h"
