@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Invoker.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Overlay.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneContent.h"
@@ -68,6 +69,7 @@ void Engine::Step(float frameDelta) {
     ++time_.frameCount;
     Clock::AdvanceRealTime(frameDelta);
 
+    Overlay::Clear();
     MainThread::Drain();
     ProcessSceneLoads();
     ForEachSystem(&EngineSystem::OnFrameBegin);
@@ -547,6 +549,15 @@ void Engine::OnBehaviourEnabledChanged(Behaviour* b) {
         EnableComponent(b);
     } else {
         DisableComponent(b);
+    }
+}
+
+void Engine::OnComponentEnabledChanged(Component* c) {
+    if (!c->IsAlive() || !c->awoken_) return;
+    if (c->IsEnabledSelf()) {
+        EnableComponent(c);
+    } else {
+        DisableComponent(c);
     }
 }
 

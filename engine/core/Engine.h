@@ -85,6 +85,8 @@ public:
     void MakePersistent(Object* object);
     void OnActivationChanged(GameObject* go);
     void OnBehaviourEnabledChanged(Behaviour* behaviour);
+    // For components with their own enabled switch that are not behaviours (colliders, renderers).
+    void OnComponentEnabledChanged(Component* component);
     void AttachRoot(GameObject* go, Scene* scene);
     void DetachRoot(GameObject* go);
     void RunLifecycle(Component* component);
