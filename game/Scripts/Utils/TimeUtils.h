@@ -1,5 +1,5 @@
 #pragma once
-// Local-time helpers, as seconds since 1 January 1970 00:00.
+// Unix timestamps: seconds since 1 January 1970 00:00 UTC.
 
 #include <string>
 #include <string_view>

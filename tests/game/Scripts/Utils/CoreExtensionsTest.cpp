@@ -84,16 +84,19 @@ TEST(BezierTest, EndsAndCollinearLength) {
     EXPECT_FLOAT_EQ(Bezier::EvaluateQuadratic(a, Vector3(1, 2, 0), c, 0.5f).y, 1.0f);
 }
 
-TEST(TimeUtilsTest, UnixTimesOnTheLocalClock) {
+TEST(TimeUtilsTest, UnixTimesCountInUtcWhateverTheZone) {
     engine::TestWorld world;
     // 2026-12-27 10:30:15 UTC, local offset +2 h.
     engine::Clock::SetUtcNowTicks(engine::DateTime(2026, 12, 27, 10, 30, 15).Ticks());
     engine::Clock::SetLocalOffsetSeconds(2 * 3600);
     const double now = TimeUtils::GetCurrentUnixTimestamp();
-    EXPECT_DOUBLE_EQ(now, TimeUtils::GetUnixTimestampFromDateTime(engine::DateTime(2026, 12, 27, 12, 30, 15)));
+    EXPECT_DOUBLE_EQ(now, 1798367415.0);
     EXPECT_DOUBLE_EQ(TimeUtils::GetCurrentUnixTimestampWithExtraTime(1, 1, 0, 0, 5) - now, 8 * 86400.0 + 5);
-    EXPECT_DOUBLE_EQ(now - TimeUtils::GetCurrentDayUnixTimestamp(), 12 * 3600 + 30 * 60 + 15);
-    EXPECT_EQ(TimeUtils::GetDateTimeFromUnixTime(now).ToString(TimeUtils::FORMAT_FULL), "27/12/2026 12:30:15");
+    EXPECT_DOUBLE_EQ(now - TimeUtils::GetCurrentDayUnixTimestamp(), 10 * 3600 + 30 * 60 + 15);
+    EXPECT_EQ(TimeUtils::GetDateTimeFromUnixTime(now).ToString(TimeUtils::FORMAT_FULL), "27/12/2026 10:30:15");
+    EXPECT_EQ(TimeUtils::GetCurrentDateString("HH:mm"), "12:30");
+    engine::Clock::SetLocalOffsetSeconds(-5 * 3600);
+    EXPECT_DOUBLE_EQ(TimeUtils::GetCurrentUnixTimestamp(), now);
 }
 
 TEST(ToggleTypeTest, HandleReplacesOnlyWhenEnabled) {
