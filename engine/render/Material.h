@@ -17,7 +17,6 @@
 
 namespace engine {
 
-class Texture;
 
 class Material : public Asset {
 public:

@@ -9,10 +9,10 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector4.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
-class Texture;
 
 class MaterialPropertyBlock {
 public:

@@ -1,0 +1,9 @@
+#include "engine/render/TextMesh.h"
+
+#include "engine/assets/Registration.h"
+
+namespace engine {
+
+ENGINE_COMPONENT(TextMesh);
+
+}  // namespace engine
