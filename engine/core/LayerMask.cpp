@@ -4,7 +4,18 @@ namespace engine {
 
 namespace {
 
-std::array<std::string, 32>& Names() {
+struct NameProvider {
+    void (*provide)() = nullptr;
+    bool done = false;
+    bool running = false;
+};
+
+NameProvider& Provider() {
+    static NameProvider provider;
+    return provider;
+}
+
+std::array<std::string, 32>& Storage() {
     static std::array<std::string, 32> names = [] {
         std::array<std::string, 32> n;
         n[0] = "Default";
@@ -15,6 +26,17 @@ std::array<std::string, 32>& Names() {
         return n;
     }();
     return names;
+}
+
+std::array<std::string, 32>& Names() {
+    auto& p = Provider();
+    if (p.provide && !p.done && !p.running) {
+        p.done = true;
+        p.running = true;
+        p.provide();
+        p.running = false;
+    }
+    return Storage();
 }
 
 }  // namespace
@@ -46,8 +68,14 @@ void LayerMask::SetLayerName(int layer, std::string name) {
     if (layer >= 0 && layer < 32) Names()[static_cast<std::size_t>(layer)] = std::move(name);
 }
 
+void LayerMask::SetNameProvider(void (*provider)()) {
+    Provider().provide = provider;
+    Provider().done = false;
+}
+
 void LayerMask::ResetNames() {
-    auto& n = Names();
+    Provider().done = false;
+    auto& n = Storage();
     n = {};
     n[0] = "Default";
     n[1] = "TransparentFX";

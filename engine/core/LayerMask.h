@@ -24,8 +24,11 @@ struct LayerMask {
     [[nodiscard]] static std::string LayerToName(int layer);
     [[nodiscard]] static LayerMask GetMask(std::initializer_list<std::string_view> names);
     static void SetLayerName(int layer, std::string name);
-    // Back to the built-in names only.
+    // Back to the built-in names only; the provider runs again at the next read.
     static void ResetNames();
+    // Runs once before names are first read, so that the project's settings can fill them in
+    // (the physics service installs it).
+    static void SetNameProvider(void (*provider)());
 
     template <class V>
     void Fields(V& v) {

@@ -19,6 +19,7 @@ Vector3 Divide(const Vector3& a, const Vector3& b) {
 
 void Transform::MarkChanged() {
     hasChanged_ = true;
+    ++changeVersion_;
     for (Transform* c : children_) c->MarkChanged();
 }
 
@@ -179,7 +180,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = parent ? Divide(worldScale, parent->lossyScale()) : worldScale;
     }
     MarkChanged();
-    OnTransformParentChanged();
+    OnTransformParentChanged(worldPositionStays);
     engine.OnActivationChanged(go);
 }
 

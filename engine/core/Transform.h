@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of an object in a parent-child hierarchy.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -81,6 +82,9 @@ public:
     // Set by every change of this transform or an ancestor; cleared by whoever watches it.
     [[nodiscard]] bool hasChanged() const { return hasChanged_; }
     void SetHasChanged(bool changed) { hasChanged_ = changed; }
+    // Grows with every change of this transform or an ancestor, so that services can tell a moved
+    // object from an unmoved one without comparing poses (never reset).
+    [[nodiscard]] std::uint64_t changeVersion() const { return changeVersion_; }
 
     template <class V>
     void Fields(V& v) {
@@ -92,6 +96,9 @@ public:
 protected:
     // Rect transforms re-run their layout when the hierarchy changes.
     virtual void OnTransformParentChanged() {}
+    // Called by SetParent in place of the hook above; rect transforms keep their anchored
+    // position when the local values are kept.
+    virtual void OnTransformParentChanged(bool worldPositionStays) { OnTransformParentChanged(); }
     virtual void OnChildrenChanged() {}
     void MarkChanged();
 
@@ -106,6 +113,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     bool hasChanged_ = true;
+    std::uint64_t changeVersion_ = 0;
 };
 
 }  // namespace engine
