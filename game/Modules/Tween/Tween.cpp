@@ -1,0 +1,357 @@
+#include "game/Modules/Tween/Tween.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "engine/assets/Registration.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Event.h"
+#include "engine/core/Time.h"
+
+namespace Vornay {
+
+ENGINE_COMPONENT(Tween);
+
+namespace {
+
+Tween::Phase phases[3] = {Tween::Phase("update"), Tween::Phase("fixed"), Tween::Phase("late")};
+
+// Passes running now. Cases dropped by DestroyObject from inside a pass are kept here until the
+// pass is over, because one of them may be the case whose step is on the stack.
+int passDepth = 0;
+std::vector<std::shared_ptr<TweenCase>> releasedDuringPass;
+
+// Progress gained by one step. A duration of 0 or less (or NaN) completes in the first pass in
+// which time advances.
+float ProgressStep(float step, float duration) {
+    if (!(duration > 0.0f)) return step > 0.0f ? 1.0f : 0.0f;
+    return std::min(step / duration, 1.0f);
+}
+
+void DropSlot(std::shared_ptr<TweenCase>& slot) {
+    if (passDepth > 0) {
+        releasedDuringPass.push_back(std::move(slot));
+    }
+    slot.reset();
+}
+
+}  // namespace
+
+engine::Ref<Tween> Tween::instance;
+std::shared_ptr<TweenCaseCollection> Tween::activeTweenCaseCollection;
+bool Tween::isActiveTweenCaseCollectionEnabled = false;
+
+const bool Tween::resetHookRegistered = [] {
+    engine::Engine::onReset().Add([] { Tween::ResetAll(); });
+    return true;
+}();
+
+void Tween::Awake() {
+    if (instance) return;
+    instance = this;
+    engine::Object::DontDestroyOnLoad(gameObject());
+}
+
+void Tween::FixedUpdate() {
+    if (instance.Get() != this) return;
+    RunPass(phases[1], engine::Time::fixedDeltaTime(), engine::Time::fixedUnscaledDeltaTime());
+}
+
+void Tween::Update() {
+    if (instance.Get() != this) return;
+    RunPass(phases[0], engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
+}
+
+void Tween::LateUpdate() {
+    if (instance.Get() != this) return;
+    RunPass(phases[2], engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
+}
+
+void Tween::Initialise(int tweensUpdateCount, int tweensPhysicsStepCount, int tweensAfterFrameCount,
+                       bool systemLogs_) {
+    const int capacities[3] = {tweensUpdateCount, tweensPhysicsStepCount, tweensAfterFrameCount};
+    for (int i = 0; i < 3; ++i) {
+        Phase& phase = phases[i];
+        // Cases started before the scheduler existed keep their slots.
+        const int length = std::max({capacities[i], phase.maxActiveLookupID + 1, 0});
+        phase.tweens.resize(static_cast<std::size_t>(length));
+    }
+    systemLogs = systemLogs_;
+}
+
+Tween::Phase* Tween::PhaseOf(UpdateMethod phase) {
+    const int index = static_cast<int>(phase);
+    if (index < 0 || index > 2) return nullptr;
+    return &phases[index];
+}
+
+const Tween::Phase* Tween::GetPhase(UpdateMethod phase) { return PhaseOf(phase); }
+
+void Tween::AddTween(const std::shared_ptr<TweenCase>& tweenCase, UpdateMethod method) {
+    if (!tweenCase) return;
+    if (Phase* phase = PhaseOf(method)) {
+        if (phase->tweensCount >= static_cast<int>(phase->tweens.size())) {
+            phase->tweens.resize(phase->tweens.size() + kGrowthStep);
+            engine::Debug::LogWarning(std::string("[Tween]: The amount of the tweens (") + phase->name +
+                                      ") was adjusted. Current size - " + std::to_string(phase->tweens.size()) +
+                                      ". Change the default amount to prevent performance leak!");
+        }
+        if (phase->requiresActiveReorganization) Reorganize(*phase);
+        const int slot = phase->tweensCount;
+        tweenCase->isActive = true;
+        tweenCase->activeID = slot;
+        phase->maxActiveLookupID = slot;
+        phase->tweens[static_cast<std::size_t>(slot)] = tweenCase;
+        phase->hasActiveTweens = true;
+        ++phase->tweensCount;
+    }
+    if (isActiveTweenCaseCollectionEnabled && activeTweenCaseCollection) activeTweenCaseCollection->AddTween(tweenCase);
+}
+
+void Tween::QueueRemoval(TweenCase* tweenCase) {
+    if (Phase* phase = PhaseOf(tweenCase->updateMethod)) phase->killingTweens.push_back(tweenCase);
+}
+
+void Tween::RunPass(Phase& phase, float scaledStep, float unscaledStep) {
+    ++phase.framesCount;
+    if (!phase.hasActiveTweens) return;
+    if (phase.requiresActiveReorganization) Reorganize(phase);
+
+    const bool timeStopped = engine::Time::timeScale() == 0.0f;
+    ++passDepth;
+    // The count is re-read every step: a case started during the pass is stepped in it too.
+    for (int i = 0; i < phase.tweensCount && i < static_cast<int>(phase.tweens.size()); ++i) {
+        TweenCase* c = phase.tweens[static_cast<std::size_t>(i)].get();
+        if (!c) continue;
+        try {
+            if (!c->Validate()) {
+                c->KillCase();
+                continue;
+            }
+            if (!c->isActive || c->isPaused) continue;
+
+            float step = unscaledStep;
+            if (!c->isUnscaled) {
+                if (timeStopped) continue;
+                step = scaledStep;
+            }
+
+            if (c->delay > 0.0f && c->delay > c->currentDelay) {
+                c->currentDelay += step;
+            } else {
+                c->state += ProgressStep(step, c->duration);
+                if (c->state >= 1.0f) c->isCompleted = true;
+                c->Invoke(step);
+            }
+
+            // A case killed during its own step does not complete.
+            if (c->isCompleted && c->isActive) {
+                c->DefaultComplete();
+                if (!c->tweenCompleted.Empty()) c->tweenCompleted.Invoke();
+                c->KillCase();
+            }
+        } catch (...) {
+            engine::detail::ReportCallbackException("tween case", std::current_exception());
+            c->KillCase();
+        }
+    }
+    --passDepth;
+
+    RemoveKilled(phase);
+    if (passDepth == 0) releasedDuringPass.clear();
+}
+
+void Tween::RemoveKilled(Phase& phase) {
+    auto& killing = phase.killingTweens;
+    for (auto it = killing.rbegin(); it != killing.rend(); ++it) {
+        TweenCase* c = *it;
+        const int slot = c->activeID;
+        // Only the slot that still holds this very case is emptied.
+        if (slot < 0 || slot >= static_cast<int>(phase.tweens.size()) ||
+            phase.tweens[static_cast<std::size_t>(slot)].get() != c) {
+            continue;
+        }
+        c->activeID = -1;
+        // A removed case never completes again; dropping its listeners also frees groups and
+        // captures that point back at it.
+        c->tweenCompleted.Clear();
+        phase.requiresActiveReorganization = true;
+        if (phase.reorganizeFromID == -1 || phase.reorganizeFromID > slot) phase.reorganizeFromID = slot;
+        --phase.tweensCount;
+        phase.hasActiveTweens = phase.tweensCount > 0;
+        DropSlot(phase.tweens[static_cast<std::size_t>(slot)]);
+    }
+    killing.clear();
+}
+
+void Tween::Reorganize(Phase& phase) {
+    if (phase.tweensCount <= 0) {
+        phase.reorganizeFromID = -1;
+        phase.maxActiveLookupID = -1;
+    } else if (phase.reorganizeFromID == phase.maxActiveLookupID) {
+        --phase.maxActiveLookupID;
+        phase.reorganizeFromID = -1;
+    } else {
+        const int oldMax = phase.maxActiveLookupID;
+        phase.maxActiveLookupID = phase.reorganizeFromID - 1;
+        int gap = 1;
+        for (int i = phase.reorganizeFromID + 1; i <= oldMax; ++i) {
+            auto& slot = phase.tweens[static_cast<std::size_t>(i)];
+            if (slot) {
+                const int target = i - gap;
+                slot->activeID = target;
+                phase.maxActiveLookupID = target;
+                phase.tweens[static_cast<std::size_t>(target)] = std::move(slot);
+                slot.reset();
+            } else {
+                ++gap;
+            }
+        }
+        phase.reorganizeFromID = -1;
+    }
+    phase.requiresActiveReorganization = false;
+}
+
+void Tween::ForEachLive(Phase& phase, void (*action)(TweenCase&)) {
+    if (phase.requiresActiveReorganization) Reorganize(phase);
+    for (int i = 0; i < phase.tweensCount; ++i) {
+        if (TweenCase* c = phase.tweens[static_cast<std::size_t>(i)].get()) action(*c);
+    }
+}
+
+void Tween::Pause(UpdateMethod tweenType) {
+    if (Phase* phase = PhaseOf(tweenType)) ForEachLive(*phase, [](TweenCase& c) { c.isPaused = true; });
+}
+
+void Tween::Resume(UpdateMethod tweenType) {
+    if (Phase* phase = PhaseOf(tweenType)) ForEachLive(*phase, [](TweenCase& c) { c.isPaused = false; });
+}
+
+void Tween::Remove(UpdateMethod tweenType) {
+    if (Phase* phase = PhaseOf(tweenType)) ForEachLive(*phase, [](TweenCase& c) { c.KillCase(); });
+}
+
+void Tween::PauseAll() {
+    for (auto m : {UpdateMethod::PerFrame, UpdateMethod::PhysicsStep, UpdateMethod::AfterFrame}) Pause(m);
+}
+
+void Tween::ResumeAll() {
+    for (auto m : {UpdateMethod::PerFrame, UpdateMethod::PhysicsStep, UpdateMethod::AfterFrame}) Resume(m);
+}
+
+void Tween::RemoveAll() {
+    for (auto m : {UpdateMethod::PerFrame, UpdateMethod::PhysicsStep, UpdateMethod::AfterFrame}) Remove(m);
+}
+
+void Tween::DestroyObject() {
+    if (Tween* scheduler = instance.Get()) scheduler->StopAllCoroutines();
+    for (Phase& phase : phases) {
+        for (auto& slot : phase.tweens) {
+            if (!slot) continue;
+            slot->isActive = false;
+            slot->isKilling = true;
+            slot->activeID = -1;
+            slot->tweenCompleted.Clear();
+            DropSlot(slot);
+        }
+        phase.tweensCount = 0;
+        phase.hasActiveTweens = false;
+        phase.requiresActiveReorganization = false;
+        phase.reorganizeFromID = -1;
+        phase.maxActiveLookupID = -1;
+        phase.killingTweens.clear();
+    }
+}
+
+void Tween::ResetAll() {
+    DestroyObject();
+    for (Phase& phase : phases) {
+        phase.framesCount = 0;
+        phase.tweens.clear();
+        phase.tweens.shrink_to_fit();
+    }
+    releasedDuringPass.clear();
+    instance.Reset();
+    activeTweenCaseCollection.reset();
+    isActiveTweenCaseCollectionEnabled = false;
+}
+
+std::shared_ptr<TweenCase> Tween::DelayedCall(float delay, SimpleCallback callback, bool unscaledTime,
+                                              UpdateMethod tweenType) {
+    if (delay <= 0.0f) {
+        if (callback) callback();
+        return nullptr;
+    }
+    auto tweenCase = std::make_shared<SystemTweenCases::Default>();
+    tweenCase->SetUnscaledMode(unscaledTime);
+    tweenCase->SetDuration(delay);
+    tweenCase->OnComplete(std::move(callback));
+    tweenCase->SetUpdateMethod(tweenType);
+    return tweenCase->StartTween();
+}
+
+std::shared_ptr<TweenCase> Tween::NextFrame(SimpleCallback callback, int framesOffset, bool unscaledTime,
+                                            UpdateMethod updateMethod) {
+    if (!PhaseOf(updateMethod)) return nullptr;
+    auto tweenCase = std::make_shared<SystemTweenCases::NextFrameCase>(std::move(callback), framesOffset);
+    tweenCase->SetUnscaledMode(unscaledTime);
+    tweenCase->SetDuration(SystemTweenCases::kEndless);
+    tweenCase->SetUpdateMethod(updateMethod);
+    return tweenCase->StartTween();
+}
+
+std::shared_ptr<TweenCase> Tween::DoFloat(float startValue, float resultValue, float time,
+                                          TweenFloatCallback callback, float delay, bool unscaledTime,
+                                          UpdateMethod tweenType) {
+    auto tweenCase = std::make_shared<SystemTweenCases::Float>(startValue, resultValue, std::move(callback));
+    tweenCase->SetUnscaledMode(unscaledTime);
+    tweenCase->SetDuration(time);
+    tweenCase->SetDelay(delay);
+    tweenCase->SetUpdateMethod(tweenType);
+    return tweenCase->StartTween();
+}
+
+std::shared_ptr<TweenCase> Tween::DoColor(engine::Color startValue, engine::Color resultValue, float time,
+                                          TweenColorCallback callback, bool unscaledTime, UpdateMethod tweenType) {
+    auto tweenCase = std::make_shared<SystemTweenCases::ColorCase>(startValue, resultValue, std::move(callback));
+    tweenCase->SetUnscaledMode(unscaledTime);
+    tweenCase->SetUpdateMethod(tweenType);
+    tweenCase->SetDuration(time);
+    return tweenCase->StartTween();
+}
+
+std::shared_ptr<TweenCase> Tween::DoWaitForCondition(TweenConditionCallback callback, bool unscaledTime,
+                                                     UpdateMethod tweenType) {
+    auto tweenCase = std::make_shared<SystemTweenCases::Condition>(std::move(callback));
+    tweenCase->SetUnscaledMode(unscaledTime);
+    tweenCase->SetDuration(SystemTweenCases::kEndless);
+    tweenCase->SetUpdateMethod(tweenType);
+    return tweenCase->StartTween();
+}
+
+engine::Coroutine Tween::InvokeCoroutine(engine::Routine enumerator) {
+    if (Tween* scheduler = instance.Get()) return scheduler->StartCoroutine(std::move(enumerator));
+    return engine::Routines::Start(std::move(enumerator), nullptr);
+}
+
+void Tween::StopCustomCoroutine(const engine::Coroutine& routine) { engine::Routines::Stop(routine); }
+
+std::shared_ptr<TweenCaseCollection> Tween::BeginTweenCaseCollection() {
+    if (isActiveTweenCaseCollectionEnabled) {
+        engine::Debug::LogError("[Tween]: A tween case collection is already open! Call EndTweenCaseCollection first.");
+        return nullptr;
+    }
+    isActiveTweenCaseCollectionEnabled = true;
+    activeTweenCaseCollection = std::make_shared<TweenCaseCollection>();
+    return activeTweenCaseCollection;
+}
+
+void Tween::EndTweenCaseCollection() {
+    isActiveTweenCaseCollectionEnabled = false;
+    activeTweenCaseCollection.reset();
+}
+
+}  // namespace Vornay

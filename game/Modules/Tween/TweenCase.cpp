@@ -1,0 +1,106 @@
+#include "game/Modules/Tween/TweenCase.h"
+
+#include <utility>
+
+#include "engine/core/Debug.h"
+#include "game/Modules/Tween/Easing/AnimationCurveEasingFunction.h"
+#include "game/Modules/Tween/Tween.h"
+
+namespace Vornay {
+
+TweenCase::TweenCase() : easeFunction(Ease::GetFunction(Ease::Type::Linear)) {}
+
+std::shared_ptr<TweenCase> TweenCase::StartTween() {
+    auto self = Self();
+    if (started || isKilling || !self) return self;
+    started = true;
+    Tween::AddTween(self, updateMethod);
+    return self;
+}
+
+std::shared_ptr<TweenCase> TweenCase::SetDelay(float delay_) {
+    delay = delay_;
+    currentDelay = 0.0f;
+    return Self();
+}
+
+std::shared_ptr<TweenCase> TweenCase::SetDuration(float duration_) {
+    duration = duration_;
+    return Self();
+}
+
+std::shared_ptr<TweenCase> TweenCase::SetUnscaledMode(bool isUnscaled_) {
+    isUnscaled = isUnscaled_;
+    return Self();
+}
+
+std::shared_ptr<TweenCase> TweenCase::SetUpdateMethod(UpdateMethod method) {
+    // The phase decides which slots and which killing list hold the case; moving a running case
+    // would leave it in the wrong ones.
+    if (started) {
+        engine::Debug::LogWarning("[Tween]: The update method of a started tween case can't be changed!");
+    } else {
+        updateMethod = method;
+    }
+    return Self();
+}
+
+std::shared_ptr<TweenCase> TweenCase::SetEasing(Ease::Type type) {
+    easeFunction = Ease::GetFunction(type);
+    return Self();
+}
+
+std::shared_ptr<TweenCase> TweenCase::SetCurveEasing(const engine::AnimationCurve& curve) {
+    if (curve.keys.empty()) {
+        engine::Debug::LogError("[Tween]: Curve easing without keys is ignored!");
+    } else {
+        easeFunction = std::make_shared<AnimationCurveEasingFunction>(curve);
+    }
+    return Self();
+}
+
+std::shared_ptr<TweenCase> TweenCase::SetCustomEasing(std::shared_ptr<Ease::IEasingFunction> easing) {
+    if (easing) easeFunction = std::move(easing);
+    return Self();
+}
+
+std::shared_ptr<TweenCase> TweenCase::OnComplete(SimpleCallback callback) {
+    tweenCompleted.Add(std::move(callback));
+    return Self();
+}
+
+void TweenCase::KillCase() {
+    if (isKilling) return;
+    isActive = false;
+    isKilling = true;
+    // A case that never took a slot has nothing to remove.
+    if (activeID >= 0) Tween::QueueRemoval(this);
+}
+
+std::shared_ptr<TweenCase> TweenCase::Kill() {
+    KillCase();
+    return Self();
+}
+
+void TweenCase::MarkCompleted() {
+    isPaused = false;
+    isCompleted = true;
+    state = 1.0f;
+}
+
+std::shared_ptr<TweenCase> TweenCase::Complete() {
+    MarkCompleted();
+    return Self();
+}
+
+std::shared_ptr<TweenCase> TweenCase::Pause() {
+    isPaused = true;
+    return Self();
+}
+
+std::shared_ptr<TweenCase> TweenCase::Resume() {
+    isPaused = false;
+    return Self();
+}
+
+}  // namespace Vornay
