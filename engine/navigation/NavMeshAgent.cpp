@@ -46,6 +46,8 @@ float Distance2D(const Vector3& a, const Vector3& b) {
 
 bool SamePosition(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
+bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
 dtObstacleAvoidanceParams AvoidanceParams() {
     dtObstacleAvoidanceParams p{};
     p.velBias = 0.5f;
@@ -143,7 +145,8 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
     }
     Vector3 nearest;
     float sqr = 0.0f;
-    if (!data_->FindNearest(target, NavigationSystem::kProjectHalfExtents, NavMesh::AllAreas, nearest, sqr)) {
+    if (!Finite(target) ||
+        !data_->FindNearest(target, NavigationSystem::kProjectHalfExtents, NavMesh::AllAreas, nearest, sqr)) {
         return false;
     }
     destination_ = nearest;
@@ -239,7 +242,7 @@ void NavMeshAgent::SetUpdatePosition(bool update) {
 
 void NavMeshAgent::Move(const Vector3& offset) {
     CatchUp();
-    if (!isOnNavMesh()) return;
+    if (!isOnNavMesh() || !Finite(offset)) return;
     corridor_->movePosition(Floats(position_ + offset).v, data_->query(), &Filter());
     position_ = ToVector(corridor_->getPos());
     if (updatePosition_) WriteTransform();
@@ -249,7 +252,7 @@ void NavMeshAgent::Move(const Vector3& offset) {
 void NavMeshAgent::SetNextPosition(const Vector3& position) { Move(position - position_); }
 
 bool NavMeshAgent::Warp(const Vector3& position) {
-    if (!isActiveAndEnabled()) return false;
+    if (!isActiveAndEnabled() || !Finite(position)) return false;
     velocity_ = desiredVelocity_ = Vector3::zero;
     if (Place(position, false)) {
         if (updatePosition_) WriteTransform();

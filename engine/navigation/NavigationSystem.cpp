@@ -16,8 +16,8 @@ namespace engine {
 
 namespace {
 
-// A room takes a handful of tiles, so most builds finish on the first frame after the request.
-constexpr int kTilesPerFrame = 16;
+// A few milliseconds of building per frame: a room of nine tiles is in place three frames on.
+constexpr int kTilesPerFrame = 4;
 constexpr int kMaxNeighbours = 6;
 constexpr int kMaxAvoidanceSegments = 8;
 constexpr int kCollisionIterations = 4;
@@ -145,7 +145,10 @@ NavMeshData* NavigationSystem::Project(const Vector3& point, const Vector3& half
                                        Vector3& nearest, std::uint32_t& polyRef) const {
     NavMeshData* best = nullptr;
     float bestSqr = Mathf::Infinity;
-    for (NavMeshData* data : Meshes()) {
+    for (std::size_t i = 0; i < instances_.size(); ++i) {
+        NavMeshData* data = instances_[i].data;
+        const auto seen = [&](const Instance& earlier) { return earlier.data == data; };
+        if (std::any_of(instances_.begin(), instances_.begin() + static_cast<std::ptrdiff_t>(i), seen)) continue;
         Vector3 p;
         float sqr = 0.0f;
         if (const std::uint32_t ref = data->FindNearest(point, halfExtents, areaMask, p, sqr); ref && sqr < bestSqr) {

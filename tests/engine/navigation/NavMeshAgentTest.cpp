@@ -163,6 +163,15 @@ TEST_F(NavMeshAgentTest, WarpDropsThePathAndPlacesAtOnce) {
     EXPECT_EQ(agent->velocity(), Vector3::zero);
     world.Frames(10);
     EXPECT_NEAR(PlanarDistance(agent->transform()->position(), {-5.0f, 0.0f, 3.0f}), 0.0f, 1e-4f);
+
+    // Non-finite requests are refused and change nothing.
+    const float nan = std::nanf("");
+    EXPECT_FALSE(agent->Warp({nan, 0.0f, 0.0f}));
+    EXPECT_FALSE(agent->SetDestination({0.0f, nan, 0.0f}));
+    agent->Move({nan, 0.0f, 0.0f});
+    EXPECT_TRUE(agent->isOnNavMesh());
+    EXPECT_FALSE(agent->hasPath());
+    EXPECT_NEAR(PlanarDistance(agent->transform()->position(), {-5.0f, 0.0f, 3.0f}), 0.0f, 1e-4f);
 }
 
 TEST_F(NavMeshAgentTest, WrittenTransformSticksAndTheAgentGoesOnFromThere) {

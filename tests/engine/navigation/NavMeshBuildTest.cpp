@@ -160,6 +160,21 @@ TEST_F(NavMeshBuildTest, UpdateAsync_ReplacesTheMeshOnALaterFrame) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(NavMeshBuildTest, UpdateAsync_OverALargeAreaKeepsTheOldMeshUntilEveryTileIsBuilt) {
+    NavMeshData* data = AddMesh({Floor(10.0f, 10.0f)});
+    const auto op = NavMeshBuilder::UpdateNavMeshDataAsync(*data, Settings(), {Floor(80.0f, 80.0f, {100, 0, 0})});
+    int frames = 0;
+    while (!op->isDone() && frames < 100) {
+        EXPECT_TRUE(OnMesh({0, 0, 0}));
+        EXPECT_FALSE(OnMesh({100, 0, 0}));
+        world.Frame();
+        ++frames;
+    }
+    EXPECT_TRUE(op->isDone());
+    EXPECT_FALSE(OnMesh({0, 0, 0}));
+    for (const Vector3 p : {Vector3{65, 0, -35}, Vector3{100, 0, 0}, Vector3{135, 0, 35}}) EXPECT_TRUE(OnMesh(p));
+}
+
 TEST_F(NavMeshBuildTest, UpdateAsync_StartedInsideAFrameIsDoneOnTheNextOne) {
     NavMeshData* data = AddMesh({Floor(10.0f, 10.0f)});
     struct Starter : Behaviour {

@@ -112,6 +112,17 @@ TEST_F(NavMeshObstacleTest, MovingACarvingObstacleChangesTheAgentsPath) {
     EXPECT_LT(agent->remainingDistance(), 16.0f);
 }
 
+TEST_F(NavMeshObstacleTest, CarveMadeWhileARebuildRunsIsInItsResult) {
+    NavMeshData* data = AddMesh({Floor(10.0f, 10.0f)});
+    // A large area takes several frames; the cut lands in a tile built before it appeared.
+    const auto op = NavMeshBuilder::UpdateNavMeshDataAsync(*data, Settings(), {Floor(60.0f, 60.0f)});
+    world.Frame();
+    SpawnObstacle({-27.0f, 1.0f, -27.0f}, {2.0f, 2.0f, 2.0f}, true);
+    ASSERT_TRUE(world.RunUntil([&] { return op->isDone(); }, 100));
+    EXPECT_GT(GapAt({-27.0f, 0.0f, -27.0f}), 1.2f);
+    EXPECT_LT(GapAt({27.0f, 0.0f, 27.0f}), 0.01f);
+}
+
 TEST_F(NavMeshObstacleTest, AgentsKeepClearOfObstaclesThatDoNotCarve) {
     AddMesh({Floor(20.0f, 10.0f)});
     SpawnObstacle({0.0f, 1.0f, 0.0f}, {1.0f, 2.0f, 1.0f}, false);
