@@ -4,6 +4,7 @@
 
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/SceneBuilder.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshObstacle.h"
@@ -135,13 +136,18 @@ TEST_F(NavMeshSurfaceTest, RemovedDataTakesAgentsOffTheMeshUntilItIsBack) {
     EXPECT_TRUE(agent->isOnNavMesh());
     surface->RemoveData();
     EXPECT_FALSE(agent->isOnNavMesh());
+
+    LogCapture log;
+    EXPECT_EQ(surface->UpdateNavMesh(nullptr), nullptr);
+    EXPECT_TRUE(log.Contains("NavMeshSurface.UpdateNavMesh: no navigation data to update"));
 }
 
 TEST_F(NavMeshSurfaceTest, ComponentsReadTheirAuthoredFields) {
     const Json file = Json::parse(R"({"prefab": {
         "name": "Room",
         "components": [{"type": "NavMeshSurface", "collectObjects": "Children", "layerMask": {"value": 256},
-                        "overrideVoxelSize": true, "voxelSize": 0.25, "minRegionArea": 3}],
+                        "overrideVoxelSize": true, "voxelSize": 0.25, "minRegionArea": 3,
+                        "navMeshData": {"type": "NavMeshData"}}],
         "children": [
             {"name": "Floor", "layer": 8, "transform": {"position": [0, -0.5, 0]},
              "components": [{"type": "BoxCollider", "size": [20, 1, 20]}]},
@@ -176,8 +182,11 @@ TEST_F(NavMeshSurfaceTest, ComponentsReadTheirAuthoredFields) {
     EXPECT_EQ(walker->radius(), 0.4f);
     EXPECT_EQ(walker->height(), 1.8f);
 
-    surface->BuildNavMesh();
-    world.Frame();
+    // The authored data is empty and in the world until an update fills it.
+    ASSERT_TRUE(surface->navMeshData());
+    EXPECT_FALSE(walker->isOnNavMesh());
+    const auto op = surface->UpdateNavMesh(surface->navMeshData());
+    ASSERT_TRUE(world.RunUntil([&] { return op->isDone(); }, 10));
     EXPECT_TRUE(walker->isOnNavMesh());
     EXPECT_GT(GapAt({3, 0, 0}), 1.2f);  // carved by the obstacle
 }
