@@ -211,11 +211,6 @@ void NavigationSystem::CancelBuild(NavMeshData& data) {
     }
 }
 
-bool NavigationSystem::IsBuilding(const NavMeshData& data) const {
-    return std::any_of(jobs_.begin(), jobs_.end(),
-                       [&](const auto& job) { return job->data == &data && !job->cancelled; });
-}
-
 void NavigationSystem::FinishBuild(BuildJob& job) {
     job.data->Assign(job.prepared.settings, std::move(job.prepared.geometry), job.prepared.grid,
                      std::move(job.tiles));

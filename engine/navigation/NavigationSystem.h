@@ -60,7 +60,6 @@ public:
     std::shared_ptr<AsyncOperation> StartBuild(NavMeshData& data, Prepared prepared);
     // The running build on the data stops unapplied; its operation completes on the next frame.
     void CancelBuild(NavMeshData& data);
-    [[nodiscard]] bool IsBuilding(const NavMeshData& data) const;
 
     // The volumes carving obstacles cut out now.
     [[nodiscard]] std::vector<NavMeshCarve> Carves() const;
