@@ -1,0 +1,73 @@
+#include "engine/ui/Text.h"
+
+#include "engine/assets/Registration.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+ENGINE_COMPONENT(Text);
+
+void Text::SetText(std::string value) { Set(text_, std::move(value)); }
+void Text::SetFontSize(int value) { Set(fontSize_, value); }
+void Text::SetFontStyle(FontStyle value) { Set(fontStyle_, value); }
+void Text::SetLineSpacing(float value) { Set(lineSpacing_, value); }
+void Text::SetSupportRichText(bool value) { Set(supportRichText_, value); }
+void Text::SetAlignment(TextAnchor value) { Set(alignment_, value); }
+void Text::SetHorizontalOverflow(HorizontalWrapMode value) { Set(horizontalOverflow_, value); }
+void Text::SetVerticalOverflow(VerticalWrapMode value) { Set(verticalOverflow_, value); }
+void Text::SetResizeTextForBestFit(bool value) { Set(resizeTextForBestFit_, value); }
+void Text::SetResizeTextMinSize(int value) { Set(resizeTextMinSize_, value); }
+void Text::SetResizeTextMaxSize(int value) { Set(resizeTextMaxSize_, value); }
+
+TextGenerationSettings Text::Settings(float size) const {
+    TextGenerationSettings s;
+    s.fontSize = size;
+    s.lineSpacing = lineSpacing_;
+    s.richText = supportRichText_;
+    s.alignment = alignment_;
+    s.wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap;
+    s.truncate = verticalOverflow_ == VerticalWrapMode::Truncate;
+    s.color = color();
+    s.bold = fontStyle_ == FontStyle::Bold || fontStyle_ == FontStyle::BoldAndItalic;
+    s.italic = fontStyle_ == FontStyle::Italic || fontStyle_ == FontStyle::BoldAndItalic;
+    return s;
+}
+
+int Text::cachedFontSize() const {
+    if (!resizeTextForBestFit_) return fontSize_;
+    const Rect r = GetPixelAdjustedRect();
+    return TextLayout::BestFitSize(text_, Settings(static_cast<float>(fontSize_)), r, resizeTextMinSize_,
+                                   resizeTextMaxSize_);
+}
+
+TextLayoutResult Text::GenerateLayout() const {
+    return TextLayout::Generate(text_, Settings(static_cast<float>(cachedFontSize())), GetPixelAdjustedRect());
+}
+
+float Text::preferredWidth() const {
+    TextGenerationSettings s = Settings(static_cast<float>(fontSize_));
+    return TextLayout::PreferredWidth(text_, s);
+}
+
+float Text::preferredHeight() const {
+    TextGenerationSettings s = Settings(static_cast<float>(fontSize_));
+    return TextLayout::PreferredHeight(text_, s, GetPixelAdjustedRect().width);
+}
+
+void Text::OnPopulateMesh(VertexHelper& vh) {
+    vh.Clear();
+    const TextLayoutResult layout = GenerateLayout();
+    for (const TextGlyph& g : layout.glyphs) {
+        const int start = vh.currentVertCount();
+        const Color32 c = g.color;
+        const Rect& b = g.box;
+        vh.AddVert(Vector3{b.xMin(), b.yMin(), 0.0f}, c, Vector2{0.0f, 0.0f});
+        vh.AddVert(Vector3{b.xMin(), b.yMax(), 0.0f}, c, Vector2{0.0f, 1.0f});
+        vh.AddVert(Vector3{b.xMax(), b.yMax(), 0.0f}, c, Vector2{1.0f, 1.0f});
+        vh.AddVert(Vector3{b.xMax(), b.yMin(), 0.0f}, c, Vector2{1.0f, 0.0f});
+        vh.AddTriangle(start, start + 1, start + 2);
+        vh.AddTriangle(start + 2, start + 3, start);
+    }
+}
+
+}  // namespace engine

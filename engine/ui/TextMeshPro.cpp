@@ -1,0 +1,9 @@
+#include "engine/ui/TextMeshPro.h"
+
+#include "engine/assets/Registration.h"
+
+namespace engine {
+
+ENGINE_COMPONENT(TextMeshPro);
+
+}  // namespace engine

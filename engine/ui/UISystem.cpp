@@ -1,0 +1,225 @@
+#include "engine/ui/UISystem.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/BaseInputModule.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/MaskableGraphic.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+UISystem& UISystem::Get() {
+    static UISystem* system = [] {
+        auto* s = new UISystem();
+        Engine::Get().RegisterSystem(s);
+        return s;
+    }();
+    return *system;
+}
+
+[[maybe_unused]] static const bool uiSystemRegistered = (UISystem::Get(), true);
+
+void UISystem::OnPreUpdate() {
+    EventSystem* current = EventSystem::current();
+    if (!current || !current->isActiveAndEnabled()) return;
+    current->Process();
+}
+
+void UISystem::OnPostLateUpdate() { UpdateCanvases(); }
+
+void UISystem::OnReset() {
+    canvases.Clear();
+    scalers.Clear();
+    graphics.Clear();
+    raycasters.Clear();
+    eventSystems.Clear();
+    layoutRoots.clear();
+    rebuildingLayout = false;
+    drawList_.clear();
+    Canvas::willRenderCanvases().Clear();
+}
+
+void UISystem::PrepareForRaycasts() {
+    for (CanvasScaler* s : scalers.Live()) {
+        if (s->isActiveAndEnabled()) s->Handle();
+    }
+    for (Canvas* c : canvases.Live()) c->FitToScreen();
+    LayoutRebuilder::RebuildMarked();
+    RefreshDrawOrder();
+}
+
+void UISystem::UpdateCanvases() {
+    PrepareForRaycasts();
+    for (Graphic* g : graphics.Live()) g->Rebuild();
+    Canvas::willRenderCanvases().Invoke();
+}
+
+namespace {
+
+// One run of drawing: a root canvas, or a nested canvas that sorts on its own.
+struct SortingGroup {
+    Canvas* root = nullptr;
+    int band = 0;   // overlay canvases draw over camera and world ones
+    int order = 0;  // sorting order
+    int sequence = 0;
+    std::vector<UIDrawItem> items;
+};
+
+struct WalkState {
+    std::size_t group = 0;
+    float alpha = 1.0f;
+    std::optional<Rect> clip;
+};
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float xMin = std::max(a.xMin(), b.xMin());
+    const float yMin = std::max(a.yMin(), b.yMin());
+    const float xMax = std::max(xMin, std::min(a.xMax(), b.xMax()));
+    const float yMax = std::max(yMin, std::min(a.yMax(), b.yMax()));
+    return Rect::MinMaxRect(xMin, yMin, xMax, yMax);
+}
+
+// The axis-aligned box of a rect in the root canvas's local space.
+Rect BoxInCanvas(const RectTransform* rect, const Transform* canvasTransform, const Vector4& inset = Vector4::zero) {
+    const Rect& r = rect->rect();
+    const std::array<Vector2, 4> corners{Vector2{r.xMin() + inset.x, r.yMin() + inset.y},
+                                         Vector2{r.xMin() + inset.x, r.yMax() - inset.w},
+                                         Vector2{r.xMax() - inset.z, r.yMax() - inset.w},
+                                         Vector2{r.xMax() - inset.z, r.yMin() + inset.y}};
+    float xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vector3 p = canvasTransform->InverseTransformPoint(rect->TransformPoint({corners[i].x, corners[i].y, 0.0f}));
+        if (i == 0) {
+            xMin = xMax = p.x;
+            yMin = yMax = p.y;
+        } else {
+            xMin = std::min(xMin, p.x);
+            xMax = std::max(xMax, p.x);
+            yMin = std::min(yMin, p.y);
+            yMax = std::max(yMax, p.y);
+        }
+    }
+    return Rect::MinMaxRect(xMin, yMin, xMax, yMax);
+}
+
+class DrawWalk {
+public:
+    std::vector<SortingGroup> groups;
+
+    void AddRoot(Canvas* canvas, int sequence) {
+        SortingGroup g;
+        g.root = canvas;
+        g.band = canvas->renderMode() == RenderMode::ScreenSpaceOverlay ? 1 : 0;
+        g.order = canvas->sortingOrder();
+        g.sequence = sequence;
+        groups.push_back(std::move(g));
+        WalkState state;
+        state.group = groups.size() - 1;
+        Visit(canvas->transform(), state, true);
+    }
+
+private:
+    void Visit(Transform* t, WalkState state, bool isRoot) {
+        GameObject* go = t->gameObject();
+        if (!go->activeInHierarchy()) return;
+        const Canvas* root = groups[state.group].root;
+        if (!isRoot) {
+            for (Canvas* c : go->GetComponents<Canvas>()) {
+                if (!c->enabled()) return;  // a switched-off canvas hides what is under it
+                if (c->overrideSorting()) {
+                    SortingGroup g;
+                    g.root = groups[state.group].root;
+                    g.band = groups[state.group].band;
+                    g.order = c->sortingOrder();
+                    g.sequence = static_cast<int>(groups.size());
+                    groups.push_back(std::move(g));
+                    state.group = groups.size() - 1;
+                }
+            }
+        }
+        for (CanvasGroup* cg : go->GetComponents<CanvasGroup>()) {
+            if (!cg->enabled()) continue;
+            state.alpha = cg->ignoreParentGroups() ? cg->alpha() : state.alpha * cg->alpha();
+        }
+        auto* rect = dynamic_cast<RectTransform*>(t);
+        const Transform* canvasTransform = root->transform();
+        // A rect mask clips its own object's graphics too; a mask only what lies below it.
+        if (rect) {
+            for (RectMask2D* m : go->GetComponents<RectMask2D>()) {
+                if (!m->IsActive()) continue;
+                const Rect box = BoxInCanvas(rect, canvasTransform, m->padding());
+                state.clip = state.clip ? Intersect(*state.clip, box) : box;
+            }
+        }
+        for (Graphic* g : go->GetComponents<Graphic>()) {
+            if (!g->isActiveAndEnabled() || !g->rectTransform()) continue;
+            UIDrawItem item;
+            item.graphic = g;
+            item.rootCanvas = const_cast<Canvas*>(root);
+            item.groupAlpha = state.alpha;
+            const auto* maskable = dynamic_cast<const MaskableGraphic*>(g);
+            if (state.clip && maskable && maskable->maskable()) {
+                item.clipped = true;
+                item.clipRect = *state.clip;
+                const Rect box = BoxInCanvas(g->rectTransform(), canvasTransform);
+                const Rect overlap = Intersect(box, *state.clip);
+                g->canvasRenderer().SetCull(overlap.width <= 0.0f || overlap.height <= 0.0f);
+            } else {
+                g->canvasRenderer().SetCull(false);
+            }
+            if (g->canvasRenderer().cull()) continue;
+            if (const Mask* m = go->GetComponent<Mask>(); m && m->MaskEnabled() && m->graphic() == g) {
+                item.visible = m->showMaskGraphic();
+            }
+            groups[state.group].items.push_back(item);
+        }
+        if (rect) {
+            for (Mask* m : go->GetComponents<Mask>()) {
+                if (!m->MaskEnabled()) continue;
+                const Rect box = BoxInCanvas(rect, canvasTransform);
+                state.clip = state.clip ? Intersect(*state.clip, box) : box;
+            }
+        }
+        const auto children = t->children();
+        for (Transform* c : children) Visit(c, state, false);
+    }
+};
+
+}  // namespace
+
+void UISystem::RefreshDrawOrder() {
+    for (Graphic* g : graphics.Live()) g->depth_ = -1;
+    DrawWalk walk;
+    int sequence = 0;
+    for (Canvas* c : canvases.Live()) {
+        if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+        walk.AddRoot(c, sequence);
+        sequence = static_cast<int>(walk.groups.size());
+    }
+    std::stable_sort(walk.groups.begin(), walk.groups.end(), [](const SortingGroup& a, const SortingGroup& b) {
+        if (a.band != b.band) return a.band < b.band;
+        if (a.order != b.order) return a.order < b.order;
+        return a.sequence < b.sequence;
+    });
+    drawList_.clear();
+    for (SortingGroup& g : walk.groups) {
+        for (UIDrawItem& item : g.items) {
+            item.graphic.Get()->depth_ = static_cast<int>(drawList_.size());
+            drawList_.push_back(item);
+        }
+    }
+}
+
+}  // namespace engine
