@@ -17,9 +17,16 @@ Vector3 Divide(const Vector3& a, const Vector3& b) {
 
 }  // namespace
 
+namespace {
+std::uint64_t anyChange = 0;
+}  // namespace
+
+std::uint64_t Transform::anyChangeVersion() { return anyChange; }
+
 void Transform::MarkChanged() {
     hasChanged_ = true;
     ++changeVersion_;
+    ++anyChange;
     for (Transform* c : children_) c->MarkChanged();
 }
 

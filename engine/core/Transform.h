@@ -85,6 +85,8 @@ public:
     // Grows with every change of this transform or an ancestor, so that services can tell a moved
     // object from an unmoved one without comparing poses (never reset).
     [[nodiscard]] std::uint64_t changeVersion() const { return changeVersion_; }
+    // Grows with every change of any transform: unchanged means nothing moved since it was read.
+    [[nodiscard]] static std::uint64_t anyChangeVersion();
 
     template <class V>
     void Fields(V& v) {

@@ -21,7 +21,8 @@ ColliderShape BoxCollider::worldShape() const {
     s.type = ColliderShape::Type::Box;
     s.center = t->TransformPoint(center_);
     s.rotation = t->rotation();
-    s.halfExtents = Vector3{std::fabs(size_.x * scale.x), std::fabs(size_.y * scale.y), std::fabs(size_.z * scale.z)} * 0.5f;
+    s.halfExtents =
+        Vector3{std::fabs(size_.x * scale.x), std::fabs(size_.y * scale.y), std::fabs(size_.z * scale.z)} * 0.5f;
     return s;
 }
 

@@ -13,7 +13,6 @@
 
 namespace engine {
 
-
 namespace physics_detail {
 struct JointProxy;
 }

@@ -24,7 +24,9 @@ public:
     // Empty for exits.
     [[nodiscard]] const std::vector<ContactPoint>& contacts() const { return contacts_; }
     [[nodiscard]] int contactCount() const { return static_cast<int>(contacts_.size()); }
-    [[nodiscard]] const ContactPoint& GetContact(int index) const { return contacts_.at(static_cast<std::size_t>(index)); }
+    [[nodiscard]] const ContactPoint& GetContact(int index) const {
+        return contacts_.at(static_cast<std::size_t>(index));
+    }
 
 private:
     friend class PhysicsWorld;

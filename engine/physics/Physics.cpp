@@ -57,8 +57,7 @@ bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& dir
 
 bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hitInfo, float maxDistance, LayerMask layerMask,
                          QueryTriggerInteraction queryTriggerInteraction) {
-    return SphereCast(ray.origin(), radius, ray.direction(), hitInfo, maxDistance, layerMask,
-                      queryTriggerInteraction);
+    return SphereCast(ray.origin(), radius, ray.direction(), hitInfo, maxDistance, layerMask, queryTriggerInteraction);
 }
 
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {

@@ -39,20 +39,17 @@ public:
                         LayerMask layerMask = kDefaultRaycastLayers,
                         QueryTriggerInteraction queryTriggerInteraction = QueryTriggerInteraction::UseGlobal);
     // Every hit along the ray (one per collider), nearest first.
-    static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
-                                              LayerMask layerMask = kDefaultRaycastLayers,
-                                              QueryTriggerInteraction queryTriggerInteraction =
-                                                  QueryTriggerInteraction::UseGlobal);
-    static std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
-                                              float maxDistance = kInfinity,
-                                              LayerMask layerMask = kDefaultRaycastLayers,
-                                              QueryTriggerInteraction queryTriggerInteraction =
-                                                  QueryTriggerInteraction::UseGlobal);
+    static std::vector<RaycastHit> RaycastAll(
+        const Ray& ray, float maxDistance = kInfinity, LayerMask layerMask = kDefaultRaycastLayers,
+        QueryTriggerInteraction queryTriggerInteraction = QueryTriggerInteraction::UseGlobal);
+    static std::vector<RaycastHit> RaycastAll(
+        const Vector3& origin, const Vector3& direction, float maxDistance = kInfinity,
+        LayerMask layerMask = kDefaultRaycastLayers,
+        QueryTriggerInteraction queryTriggerInteraction = QueryTriggerInteraction::UseGlobal);
     // Colliders touching or inside the sphere, in the order they joined the world.
-    static std::vector<Collider*> OverlapSphere(const Vector3& position, float radius,
-                                                LayerMask layerMask = kAllLayers,
-                                                QueryTriggerInteraction queryTriggerInteraction =
-                                                    QueryTriggerInteraction::UseGlobal);
+    static std::vector<Collider*> OverlapSphere(
+        const Vector3& position, float radius, LayerMask layerMask = kAllLayers,
+        QueryTriggerInteraction queryTriggerInteraction = QueryTriggerInteraction::UseGlobal);
     // Sweeps a sphere along the ray; colliders the sphere already overlaps at the start are skipped.
     static bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hitInfo,
                            float maxDistance = kInfinity, LayerMask layerMask = kDefaultRaycastLayers,

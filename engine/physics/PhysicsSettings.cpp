@@ -16,7 +16,8 @@ int PhysicsSettings::LayerOf(const std::string& name) const {
 }
 
 void PhysicsSettings::Check(const std::string& file) const {
-    if (layers.size() > 32) throw ContentError(file, "layers", "at most 32 layers, got " + std::to_string(layers.size()));
+    if (layers.size() > 32)
+        throw ContentError(file, "layers", "at most 32 layers, got " + std::to_string(layers.size()));
     for (std::size_t i = 0; i < layers.size(); ++i) {
         if (layers[i].empty()) continue;
         if (LayerOf(layers[i]) != static_cast<int>(i)) {
@@ -27,7 +28,8 @@ void PhysicsSettings::Check(const std::string& file) const {
         const LayerPair& pair = ignoredCollisions[i];
         for (const std::string* name : {&pair.a, &pair.b}) {
             if (LayerOf(*name) < 0) {
-                throw ContentError(file, "ignoredCollisions[" + std::to_string(i) + "]", "no layer named '" + *name + "'");
+                throw ContentError(file, "ignoredCollisions[" + std::to_string(i) + "]",
+                                   "no layer named '" + *name + "'");
             }
         }
     }

@@ -5,8 +5,8 @@
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 #pragma GCC diagnostic ignored "-Wunused-variable"
-#include <btBulletDynamicsCommon.h>
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
+#include <btBulletDynamicsCommon.h>
 #pragma GCC diagnostic pop
 
 #include <algorithm>
@@ -80,6 +80,9 @@ struct ColliderProxy {
     std::uint64_t version = ~0ull;
     bool shapeStale = true;
     ColliderShape cached;
+    // Where the collider hung when its body was looked up: a move elsewhere looks again.
+    const Transform* parent = nullptr;
+    const Transform* root = nullptr;
 };
 
 struct BodyProxy {
@@ -89,7 +92,7 @@ struct BodyProxy {
     std::vector<ColliderProxy*> children;  // in compound order
     std::vector<ColliderProxy*> attached;  // every collider moving with this body
     bool inWorld = false;
-    bool stateDirty = true;     // mass, kinematic, gravity or constraints changed
+    bool stateDirty = true;      // mass, kinematic, gravity or constraints changed
     bool structureDirty = true;  // compound children changed: re-add to the broadphase
     bool kinematic = true;       // as applied to Bullet
     bool teleport = true;        // next pose sync resets the kinematic velocity
@@ -123,7 +126,7 @@ namespace {
 constexpr float kTriggerTouch = 1e-4f;   // overlap tolerance for trigger pairs
 constexpr float kContactOffset = 0.01f;  // distance at which non-trigger shapes count as touching
 constexpr float kMaxAngularVelocity = 7.0f;
-constexpr float kQueryReach = 1e6f;       // stands in for an infinite cast length
+constexpr float kQueryReach = 1e6f;  // stands in for an infinite cast length
 constexpr float kMinimumExtent = 1e-4f;
 
 btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }
@@ -214,12 +217,19 @@ struct PhysicsWorld::Impl {
     std::vector<PairRecord> previous;
     std::vector<PairRecord> current;
     std::vector<ContactPoint> contacts;
+    // Reused every step so that steady play allocates nothing per contact.
     std::vector<ObjectHandle> scratchTargets;
     std::vector<BodyProxy*> scratchBodies;
+    std::vector<const btCollisionObject*> scratchCandidates;
+    std::vector<std::pair<std::uint32_t, Collider*>> scratchFound;
+    Collision scratchCollision;
 
     bool settingsLoaded = false;
     SettingsData settings;
     bool refreshAll = false;
+    // Queries skip the sync while nothing joined, left or changed and no transform moved.
+    bool dirty = true;
+    std::uint64_t syncedTransforms = ~0ull;
 
     Impl() {
         filter.impl = this;
@@ -258,8 +268,9 @@ struct PhysicsWorld::Impl {
             PhysicsSettings fallback;
             std::string file;
             if (Resources::Exists("settings/physics")) {
-                loaded = Resources::Load<PhysicsSettings>("settings/physics");
                 file = Resources::FilePath("settings/physics");
+                loaded = Resources::Load<PhysicsSettings>("settings/physics");
+                if (!loaded) throw ContentError(file, "type", "expected PhysicsSettings");
             } else {
                 file = std::string(GAME_ASSETS_DIR) + "/settings/physics.json";
                 if (ReadSettingsFile(file, fallback)) loaded = &fallback;
@@ -352,6 +363,7 @@ struct PhysicsWorld::Impl {
 
     void AddCollider(Collider& c) {
         if (c.proxy_) return;
+        dirty = true;
         EnsureSettings();
         auto p = std::make_unique<ColliderProxy>();
         p->collider = &c;
@@ -364,6 +376,7 @@ struct PhysicsWorld::Impl {
     void RemoveCollider(Collider& c) {
         ColliderProxy* p = c.proxy_;
         if (!p) return;
+        dirty = true;
         c.proxy_ = nullptr;
         p->collider = nullptr;
         p->alive = false;
@@ -380,6 +393,7 @@ struct PhysicsWorld::Impl {
 
     void AddBody(Rigidbody& rb) {
         if (rb.proxy_) return;
+        dirty = true;
         EnsureSettings();
         auto b = std::make_unique<BodyProxy>();
         b->rigidbody = &rb;
@@ -403,6 +417,7 @@ struct PhysicsWorld::Impl {
     void RemoveBody(Rigidbody& rb) {
         BodyProxy* b = rb.proxy_;
         if (!b) return;
+        dirty = true;
         rb.proxy_ = nullptr;
         b->rigidbody = nullptr;
         for (auto& j : joints) {
@@ -430,6 +445,7 @@ struct PhysicsWorld::Impl {
 
     void AddJoint(CharacterJoint& j) {
         if (j.proxy_) return;
+        dirty = true;
         auto p = std::make_unique<JointProxy>();
         p->joint = &j;
         j.proxy_ = p.get();
@@ -439,6 +455,7 @@ struct PhysicsWorld::Impl {
     void RemoveJoint(CharacterJoint& j) {
         JointProxy* p = j.proxy_;
         if (!p) return;
+        dirty = true;
         j.proxy_ = nullptr;
         DropConstraint(*p);
         joints.erase(std::remove_if(joints.begin(), joints.end(), [p](const auto& o) { return o.get() == p; }),
@@ -596,8 +613,7 @@ struct PhysicsWorld::Impl {
     }
 
     void AddBodyToWorld(BodyProxy& b) {
-        b.rigid->setCollisionShape(b.children.empty() ? static_cast<btCollisionShape*>(&emptyShape)
-                                                      : b.compound.get());
+        b.rigid->setCollisionShape(b.children.empty() ? static_cast<btCollisionShape*>(&emptyShape) : b.compound.get());
         b.layerBits = 0;
         b.collideMask = 0;
         for (const ColliderProxy* c : b.children) {
@@ -687,6 +703,11 @@ struct PhysicsWorld::Impl {
         collidersNeedCompaction = false;
     }
 
+    void SyncForQuery() {
+        if (!dirty && Transform::anyChangeVersion() == syncedTransforms) return;
+        Sync();
+    }
+
     void Sync() {
         EnsureSettings();
         CompactColliders();
@@ -707,10 +728,18 @@ struct PhysicsWorld::Impl {
             if (b.structureDirty) {
                 if (b.inWorld) RemoveBodyFromWorld(b);
                 b.compound->recalculateLocalAabb();
-                AddBodyToWorld(b);
+                // A kinematic body without solid colliders (a bullet with a trigger) has nothing to
+                // simulate or collide; only its triggers take part.
+                if (b.kinematic && b.children.empty()) {
+                    b.structureDirty = false;
+                } else {
+                    AddBodyToWorld(b);
+                }
             }
         }
         for (auto& j : joints) UpdateConstraint(*j);
+        dirty = false;
+        syncedTransforms = Transform::anyChangeVersion();
     }
 
     // A constraint takes part only while both bodies are in the world and one of them moves:
@@ -750,6 +779,8 @@ struct PhysicsWorld::Impl {
         Collider& c = *p.collider;
         if (p.attachDirty) {
             p.attachDirty = false;
+            p.parent = c.transform()->parent();
+            p.root = c.transform()->root();
             BodyProxy* now = FindBody(c);
             if (now != p.body) {
                 Unplace(p);
@@ -771,6 +802,12 @@ struct PhysicsWorld::Impl {
         const std::uint64_t v = c.transform()->changeVersion();
         if (v == p.version && !p.shapeStale) return;
         p.version = v;
+        if (c.transform()->parent() != p.parent || c.transform()->root() != p.root) {
+            p.attachDirty = true;
+            p.version = ~0ull;
+            SyncCollider(p);
+            return;
+        }
         const ColliderShape s = c.worldShape();
         if (!p.shapeStale && SameShape(s, p.cached)) return;
         if (p.type == ColliderShape::Type::Capsule && CapsuleAxisOf(c) != p.capsuleAxis) {
@@ -781,7 +818,8 @@ struct PhysicsWorld::Impl {
         }
         const bool sizeChanged = p.shapeStale || std::fabs(s.radius - p.cached.radius) > 1e-7f ||
                                  (s.halfExtents - p.cached.halfExtents).sqrMagnitude() > 1e-12f ||
-                                 std::fabs((s.pointB - s.pointA).sqrMagnitude() - (p.cached.pointB - p.cached.pointA).sqrMagnitude()) > 1e-10f;
+                                 std::fabs((s.pointB - s.pointA).sqrMagnitude() -
+                                           (p.cached.pointB - p.cached.pointA).sqrMagnitude()) > 1e-10f;
         p.cached = s;
         p.shapeStale = false;
         if (sizeChanged) SetShapeSize(*p.shape, s);
@@ -790,7 +828,9 @@ struct PhysicsWorld::Impl {
             b.compound->updateChildTransform(p.childIndex, LocalToBody(b, s), true);
             if (sizeChanged) {
                 b.compound->recalculateLocalAabb();
-                if (b.inWorld) broadphase.getOverlappingPairCache()->cleanProxyFromPairs(b.rigid->getBroadphaseHandle(), &dispatcher);
+                if (b.inWorld)
+                    broadphase.getOverlappingPairCache()->cleanProxyFromPairs(b.rigid->getBroadphaseHandle(),
+                                                                              &dispatcher);
             }
             if (b.inWorld) world.updateSingleAabb(b.rigid.get());
         } else if (p.object && p.objectInWorld) {
@@ -820,7 +860,8 @@ struct PhysicsWorld::Impl {
             BodyProxy& b = *bp;
             if (b.kinematic || !b.inWorld) continue;
             btRigidBody& r = *b.rigid;
-            const bool pushed = !b.deltaV.isZero() || !b.accel.isZero() || !b.deltaW.isZero() || !b.angularAccel.isZero();
+            const bool pushed =
+                !b.deltaV.isZero() || !b.accel.isZero() || !b.deltaW.isZero() || !b.angularAccel.isZero();
             if (pushed) {
                 r.activate(true);
                 b.rigidbody->sleeping_ = false;
@@ -846,19 +887,25 @@ struct PhysicsWorld::Impl {
         const int n = dispatcher.getNumManifolds();
         for (int i = 0; i < n; ++i) {
             btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-            if (!m->getBody0()->hasContactResponse() || !m->getBody1()->hasContactResponse()) m->clearManifold();
+            const btCollisionObject* a = m->getBody0();
+            const btCollisionObject* b = m->getBody1();
+            // A pair where nothing is awake is not tested again; its points still hold.
+            if (!a->isActive() && !b->isActive()) continue;
+            if (!a->hasContactResponse() || !b->hasContactResponse()) m->clearManifold();
         }
     }
 
+    // A joint pulled past its break force goes away, as the original engine destroys it.
     void BreakJoints() {
+        std::vector<CharacterJoint*> broken;
         for (auto& j : joints) {
             if (j->constraint && j->inWorld && !j->constraint->isEnabled()) {
-                CharacterJoint* joint = j->joint;
-                joint->broken_ = true;
+                j->joint->broken_ = true;
                 DropConstraint(*j);
-                Object::Destroy(joint);
+                broken.push_back(j->joint);
             }
         }
+        for (CharacterJoint* joint : broken) Object::Destroy(joint);
     }
 
     static int Depth(const Transform* t) {
@@ -939,7 +986,9 @@ struct PhysicsWorld::Impl {
         std::sort(current.begin(), current.end(), PairLess);
         // One record per collider pair (a pair may span several manifolds).
         current.erase(std::unique(current.begin(), current.end(),
-                                  [](const PairRecord& x, const PairRecord& y) { return x.key == y.key && x.trigger == y.trigger; }),
+                                  [](const PairRecord& x, const PairRecord& y) {
+                                      return x.key == y.key && x.trigger == y.trigger;
+                                  }),
                       current.end());
     }
 
@@ -959,13 +1008,13 @@ struct PhysicsWorld::Impl {
         if (self.body && self.body->rigidbody && self.body->rigidbody->gameObject() != targets[0]) {
             targets[1] = self.body->rigidbody->gameObject();
         }
-        Collision collision;
+        Collision& collision = scratchCollision;
+        collision.contacts_.clear();
         if (!trigger) {
             collision.collider_ = otherCollider;
             collision.rigidbody_ = other.body ? other.body->rigidbody : nullptr;
             collision.relativeVelocity_ = VelocityOf(other) - VelocityOf(self);
             if (phase != Phase::Exit) {
-                collision.contacts_.reserve(r.contactCount);
                 for (std::uint32_t k = 0; k < r.contactCount; ++k) {
                     ContactPoint cp = contacts[r.contactBegin + k];
                     if (!selfIsA) cp.normal = cp.normal * -1.0f;
@@ -1064,7 +1113,7 @@ struct PhysicsWorld::Impl {
 
     bool Raycast(const Vector3& origin, const Vector3& direction, float radius, float maxDistance, LayerMask mask,
                  QueryTriggerInteraction q, RaycastHit* nearest, std::vector<RaycastHit>* all) {
-        Sync();
+        SyncForQuery();
         const Vector3 dir = direction.normalized();
         if (dir.sqrMagnitude() < 0.5f || !(maxDistance >= 0.0f)) return false;
         const float reach = std::min(maxDistance, kQueryReach);
@@ -1077,7 +1126,8 @@ struct PhysicsWorld::Impl {
                 return true;
             }
         };
-        std::vector<const btCollisionObject*> candidates;
+        std::vector<const btCollisionObject*>& candidates = scratchCandidates;
+        candidates.clear();
         Callback cb;
         cb.out = &candidates;
         const btVector3 from = ToBt(origin);
@@ -1119,7 +1169,7 @@ struct PhysicsWorld::Impl {
 
     void OverlapSphere(const Vector3& position, float radius, LayerMask mask, QueryTriggerInteraction q,
                        std::vector<Collider*>& out) {
-        Sync();
+        SyncForQuery();
         if (!(radius >= 0.0f)) return;
         const bool hitTriggers = HitTriggers(q);
         struct Callback final : btBroadphaseAabbCallback {
@@ -1129,12 +1179,14 @@ struct PhysicsWorld::Impl {
                 return true;
             }
         };
-        std::vector<const btCollisionObject*> candidates;
+        std::vector<const btCollisionObject*>& candidates = scratchCandidates;
+        candidates.clear();
         Callback cb;
         cb.out = &candidates;
         const btVector3 r(radius, radius, radius);
         broadphase.aabbTest(ToBt(position) - r, ToBt(position) + r, cb);
-        std::vector<std::pair<std::uint32_t, Collider*>> found;
+        auto& found = scratchFound;
+        found.clear();
         for (const btCollisionObject* o : candidates) {
             ForEachColliderOf(o, [&](ColliderProxy& p) {
                 if (!WantsCollider(p, mask, hitTriggers)) return;
@@ -1149,6 +1201,7 @@ struct PhysicsWorld::Impl {
     // -- teardown ---------------------------------------------------------------------------------------
 
     void Clear() {
+        dirty = true;
         for (auto& j : joints) {
             if (j->joint) j->joint->proxy_ = nullptr;
             DropConstraint(*j);
@@ -1224,6 +1277,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) { impl_->RemoveCollider(co
 
 void PhysicsWorld::ColliderChanged(Collider& collider) {
     if (auto* p = collider.proxy_) {
+        impl_->dirty = true;
         p->shapeStale = true;
         if (collider.isTrigger() != p->trigger) p->placementDirty = true;
     }
@@ -1233,7 +1287,10 @@ void PhysicsWorld::AddBody(Rigidbody& body) { impl_->AddBody(body); }
 void PhysicsWorld::RemoveBody(Rigidbody& body) { impl_->RemoveBody(body); }
 
 void PhysicsWorld::BodyChanged(Rigidbody& body) {
-    if (auto* b = body.proxy_) b->stateDirty = true;
+    if (auto* b = body.proxy_) {
+        b->stateDirty = true;
+        impl_->dirty = true;
+    }
 }
 
 void PhysicsWorld::AddJoint(CharacterJoint& joint) { impl_->AddJoint(joint); }
@@ -1290,9 +1347,8 @@ void PhysicsWorld::AddTorque(Rigidbody& body, const Vector3& torque, ForceMode m
     if (!b) return;
     const btVector3 t = ToBt(torque);
     // Inertia is only known once the body is in the world; until then a unit inertia per mass.
-    const btMatrix3x3 inverseInertia = Simulated(b) && b->inWorld
-                                           ? b->rigid->getInvInertiaTensorWorld()
-                                           : btMatrix3x3::getIdentity() * (1.0f / body.mass());
+    const btMatrix3x3 inverseInertia = Simulated(b) && b->inWorld ? b->rigid->getInvInertiaTensorWorld()
+                                                                  : btMatrix3x3::getIdentity() * (1.0f / body.mass());
     switch (mode) {
         case ForceMode::Force: b->angularAccel += inverseInertia * t; break;
         case ForceMode::Acceleration: b->angularAccel += t; break;
@@ -1307,7 +1363,10 @@ void PhysicsWorld::MoveTo(Rigidbody& body, const Vector3& position, const Quater
 }
 
 void PhysicsWorld::Teleport(Rigidbody& body) {
-    if (BodyProxy* b = body.proxy_) b->teleport = true;
+    if (BodyProxy* b = body.proxy_) {
+        b->teleport = true;
+        impl_->dirty = true;
+    }
 }
 
 void PhysicsWorld::SetSleeping(Rigidbody& body, bool sleeping) {
@@ -1340,7 +1399,7 @@ void PhysicsWorld::OverlapSphere(const Vector3& position, float radius, LayerMas
     impl_->OverlapSphere(position, radius, mask, triggers, out);
 }
 
-void PhysicsWorld::SyncTransforms() { impl_->Sync(); }
+void PhysicsWorld::SyncTransforms() { impl_->SyncForQuery(); }
 
 Vector3 PhysicsWorld::gravity() {
     impl_->EnsureSettings();
@@ -1380,6 +1439,7 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
         m[static_cast<std::size_t>(b)] &= ~(1u << a);
     }
     impl_->refreshAll = true;
+    impl_->dirty = true;
 }
 
 std::size_t PhysicsWorld::colliderCount() const {

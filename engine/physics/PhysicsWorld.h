@@ -56,9 +56,8 @@ public:
     [[nodiscard]] bool IsSleeping(const Rigidbody& body) const;
 
     // Queries (see Physics).
-    bool Raycast(const Vector3& origin, const Vector3& direction, float castRadius, float maxDistance,
-                 LayerMask mask, QueryTriggerInteraction triggers, RaycastHit* nearest,
-                 std::vector<RaycastHit>* all);
+    bool Raycast(const Vector3& origin, const Vector3& direction, float castRadius, float maxDistance, LayerMask mask,
+                 QueryTriggerInteraction triggers, RaycastHit* nearest, std::vector<RaycastHit>* all);
     void OverlapSphere(const Vector3& position, float radius, LayerMask mask, QueryTriggerInteraction triggers,
                        std::vector<Collider*>& out);
     void SyncTransforms();

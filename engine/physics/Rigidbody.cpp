@@ -49,7 +49,9 @@ void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
     if (proxy_) PhysicsWorld::Get().BodyChanged(*this);
 }
 
-Vector3 Rigidbody::velocity() const { return proxy_ && !isKinematic_ ? PhysicsWorld::Get().Velocity(*this) : velocity_; }
+Vector3 Rigidbody::velocity() const {
+    return proxy_ && !isKinematic_ ? PhysicsWorld::Get().Velocity(*this) : velocity_;
+}
 
 void Rigidbody::SetVelocity(const Vector3& velocity) {
     velocity_ = velocity;
