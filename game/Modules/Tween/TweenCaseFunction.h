@@ -18,6 +18,9 @@ public:
     [[nodiscard]] TBaseObject* TweenObject() const { return tweenObject.Get(); }
     [[nodiscard]] const TValue& StartValue() const { return startValue; }
     [[nodiscard]] const TValue& ResultValue() const { return resultValue; }
+    // For callers that know the start better than the property reads back (Euler angles come
+    // back in [0, 360), so a loop from -30 would otherwise start at 330).
+    void SetStartValue(const TValue& value) { startValue = value; }
 
 protected:
     engine::Ref<TBaseObject> tweenObject;

@@ -18,13 +18,7 @@ using engine::Vector3;
 
 namespace {
 
-Transform* TransformOf(engine::Component* component, const char* factory) {
-    if (!component) {
-        TweenFactory::ReportMissingTarget(factory);
-        return nullptr;
-    }
-    return component->transform();
-}
+Transform* TransformOf(engine::Component* component) { return component ? component->transform() : nullptr; }
 
 // The normalised direction, or zero for a direction too short to have one.
 Vector3 DirectionOf(const Vector3& v) {
@@ -44,13 +38,6 @@ void BuildKeyPoints(const Vector3& start, const Vector3& end, float upOffset, fl
     const float r2 = engine::Random::Range(-2.0f, 2.0f);
     keyPoint1 = start + lift + n * r1;
     keyPoint2 = end + lift + n * r2;
-}
-
-template <class Case, class... Args>
-std::shared_ptr<Case> Make(Transform* target, float time, float delay, bool unscaled, UpdateMethod method,
-                           Args&&... args) {
-    return TweenFactory::Start(std::make_shared<Case>(target, std::forward<Args>(args)...), time, delay, unscaled,
-                               method);
 }
 
 }  // namespace
@@ -321,45 +308,41 @@ void TransformTweenCases::Follow::DefaultComplete() { tweenObject->SetPosition(t
 std::shared_ptr<TransformTweenCases::Position> TransformTweenCases::DOMove(engine::Component* tweenObject,
                                                                            Vector3 resultValue, float time, float delay,
                                                                            bool unscaledTime, Method tweenType) {
-    return Make<Position>(TransformOf(tweenObject, "DOMove"), time, delay, unscaledTime, tweenType, resultValue);
+    return TweenFactory::Make<Position>("DOMove", TransformOf(tweenObject), time, delay, unscaledTime, tweenType, resultValue);
 }
 
 std::shared_ptr<TransformTweenCases::Position> TransformTweenCases::DOMove(engine::Component* tweenObject,
                                                                            Transform* resultValue, float time,
                                                                            float delay, bool unscaledTime,
                                                                            Method tweenType) {
-    Transform* target = TransformOf(tweenObject, "DOMove");
-    if (!resultValue) {
-        TweenFactory::ReportMissingTarget("DOMove");
-        target = nullptr;
-    }
-    return Make<Position>(target, time, delay, unscaledTime, tweenType,
-                          resultValue ? resultValue->position() : Vector3::zero);
+    // Without the other transform there is nowhere to go: the case stops at its first pass.
+    return TweenFactory::Make<Position>("DOMove", resultValue ? TransformOf(tweenObject) : nullptr, time, delay,
+                                        unscaledTime, tweenType, resultValue ? resultValue->position() : Vector3::zero);
 }
 
 std::shared_ptr<TransformTweenCases::PositionX> TransformTweenCases::DOMoveX(engine::Component* tweenObject,
                                                                              float resultValue, float time, float delay,
                                                                              bool unscaledTime, Method tweenType) {
-    return Make<PositionX>(TransformOf(tweenObject, "DOMoveX"), time, delay, unscaledTime, tweenType, resultValue);
+    return TweenFactory::Make<PositionX>("DOMoveX", TransformOf(tweenObject), time, delay, unscaledTime, tweenType, resultValue);
 }
 
 std::shared_ptr<TransformTweenCases::PositionY> TransformTweenCases::DOMoveY(engine::Component* tweenObject,
                                                                              float resultValue, float time, float delay,
                                                                              bool unscaledTime, Method tweenType) {
-    return Make<PositionY>(TransformOf(tweenObject, "DOMoveY"), time, delay, unscaledTime, tweenType, resultValue);
+    return TweenFactory::Make<PositionY>("DOMoveY", TransformOf(tweenObject), time, delay, unscaledTime, tweenType, resultValue);
 }
 
 std::shared_ptr<TransformTweenCases::PositionZ> TransformTweenCases::DOMoveZ(engine::Component* tweenObject,
                                                                              float resultValue, float time, float delay,
                                                                              bool unscaledTime, Method tweenType) {
-    return Make<PositionZ>(TransformOf(tweenObject, "DOMoveZ"), time, delay, unscaledTime, tweenType, resultValue);
+    return TweenFactory::Make<PositionZ>("DOMoveZ", TransformOf(tweenObject), time, delay, unscaledTime, tweenType, resultValue);
 }
 
 std::shared_ptr<TransformTweenCases::PositionXZ> TransformTweenCases::DOMoveXZ(engine::Component* tweenObject,
                                                                                float resultValueX, float resultValueZ,
                                                                                float time, float delay,
                                                                                bool unscaledTime, Method tweenType) {
-    return Make<PositionXZ>(TransformOf(tweenObject, "DOMoveXZ"), time, delay, unscaledTime, tweenType, resultValueX,
+    return TweenFactory::Make<PositionXZ>("DOMoveXZ", TransformOf(tweenObject), time, delay, unscaledTime, tweenType, resultValueX,
                             resultValueZ);
 }
 
@@ -367,14 +350,14 @@ std::shared_ptr<TransformTweenCases::LocalMove> TransformTweenCases::DOLocalMove
                                                                                  Vector3 resultValue, float time,
                                                                                  float delay, bool unscaledTime,
                                                                                  Method tweenType) {
-    return Make<LocalMove>(TransformOf(tweenObject, "DOLocalMove"), time, delay, unscaledTime, tweenType, resultValue);
+    return TweenFactory::Make<LocalMove>("DOLocalMove", TransformOf(tweenObject), time, delay, unscaledTime, tweenType, resultValue);
 }
 
 std::shared_ptr<TransformTweenCases::LocalPositionX> TransformTweenCases::DOLocalMoveX(engine::Component* tweenObject,
                                                                                        float resultValue, float time,
                                                                                        float delay, bool unscaledTime,
                                                                                        Method tweenType) {
-    return Make<LocalPositionX>(TransformOf(tweenObject, "DOLocalMoveX"), time, delay, unscaledTime, tweenType,
+    return TweenFactory::Make<LocalPositionX>("DOLocalMoveX", TransformOf(tweenObject), time, delay, unscaledTime, tweenType,
                                 resultValue);
 }
 
@@ -382,7 +365,7 @@ std::shared_ptr<TransformTweenCases::LocalPositionY> TransformTweenCases::DOLoca
                                                                                        float resultValue, float time,
                                                                                        float delay, bool unscaledTime,
                                                                                        Method tweenType) {
-    return Make<LocalPositionY>(TransformOf(tweenObject, "DOLocalMoveY"), time, delay, unscaledTime, tweenType,
+    return TweenFactory::Make<LocalPositionY>("DOLocalMoveY", TransformOf(tweenObject), time, delay, unscaledTime, tweenType,
                                 resultValue);
 }
 
@@ -390,46 +373,46 @@ std::shared_ptr<TransformTweenCases::LocalPositionZ> TransformTweenCases::DOLoca
                                                                                        float resultValue, float time,
                                                                                        float delay, bool unscaledTime,
                                                                                        Method tweenType) {
-    return Make<LocalPositionZ>(TransformOf(tweenObject, "DOLocalMoveZ"), time, delay, unscaledTime, tweenType,
+    return TweenFactory::Make<LocalPositionZ>("DOLocalMoveZ", TransformOf(tweenObject), time, delay, unscaledTime, tweenType,
                                 resultValue);
 }
 
 std::shared_ptr<TransformTweenCases::Scale> TransformTweenCases::DOScale(engine::Component* tweenObject,
                                                                          Vector3 resultValue, float time, float delay,
                                                                          bool unscaledTime, Method tweenType) {
-    return Make<Scale>(TransformOf(tweenObject, "DOScale"), time, delay, unscaledTime, tweenType, resultValue);
+    return TweenFactory::Make<Scale>("DOScale", TransformOf(tweenObject), time, delay, unscaledTime, tweenType, resultValue);
 }
 
 std::shared_ptr<TransformTweenCases::Scale> TransformTweenCases::DOScale(engine::Component* tweenObject,
                                                                          float resultValue, float time, float delay,
                                                                          bool unscaledTime, Method tweenType) {
-    return Make<Scale>(TransformOf(tweenObject, "DOScale"), time, delay, unscaledTime, tweenType,
+    return TweenFactory::Make<Scale>("DOScale", TransformOf(tweenObject), time, delay, unscaledTime, tweenType,
                        Vector3(resultValue, resultValue, resultValue));
 }
 
 std::shared_ptr<TransformTweenCases::ScaleX> TransformTweenCases::DOScaleX(engine::Component* tweenObject,
                                                                            float resultValue, float time, float delay,
                                                                            bool unscaledTime, Method tweenType) {
-    return Make<ScaleX>(TransformOf(tweenObject, "DOScaleX"), time, delay, unscaledTime, tweenType, resultValue);
+    return TweenFactory::Make<ScaleX>("DOScaleX", TransformOf(tweenObject), time, delay, unscaledTime, tweenType, resultValue);
 }
 
 std::shared_ptr<TransformTweenCases::ScaleY> TransformTweenCases::DOScaleY(engine::Component* tweenObject,
                                                                            float resultValue, float time, float delay,
                                                                            bool unscaledTime, Method tweenType) {
-    return Make<ScaleY>(TransformOf(tweenObject, "DOScaleY"), time, delay, unscaledTime, tweenType, resultValue);
+    return TweenFactory::Make<ScaleY>("DOScaleY", TransformOf(tweenObject), time, delay, unscaledTime, tweenType, resultValue);
 }
 
 std::shared_ptr<TransformTweenCases::ScaleZ> TransformTweenCases::DOScaleZ(engine::Component* tweenObject,
                                                                            float resultValue, float time, float delay,
                                                                            bool unscaledTime, Method tweenType) {
-    return Make<ScaleZ>(TransformOf(tweenObject, "DOScaleZ"), time, delay, unscaledTime, tweenType, resultValue);
+    return TweenFactory::Make<ScaleZ>("DOScaleZ", TransformOf(tweenObject), time, delay, unscaledTime, tweenType, resultValue);
 }
 
 std::shared_ptr<TransformTweenCases::PushScale> TransformTweenCases::DOPushScale(
     engine::Component* tweenObject, Vector3 firstScale, Vector3 secondScale, float firstScaleTime,
     float secondScaleTime, Ease::Type firstScaleEasing, Ease::Type secondScaleEasing, float delay, bool unscaledTime,
     Method tweenType) {
-    return Make<PushScale>(TransformOf(tweenObject, "DOPushScale"), firstScaleTime + secondScaleTime, delay,
+    return TweenFactory::Make<PushScale>("DOPushScale", TransformOf(tweenObject), firstScaleTime + secondScaleTime, delay,
                            unscaledTime, tweenType, firstScale, secondScale, firstScaleTime, secondScaleTime,
                            firstScaleEasing, secondScaleEasing);
 }
@@ -445,7 +428,7 @@ std::shared_ptr<TransformTweenCases::PushScale> TransformTweenCases::DOPushScale
 std::shared_ptr<TransformTweenCases::PingPongScale> TransformTweenCases::DOPingPongScale(
     engine::Component* tweenObject, float minValue, float maxValue, float time, Ease::Type positiveScaleEasing,
     Ease::Type negativeScaleEasing, float delay, bool unscaledTime) {
-    return Make<PingPongScale>(TransformOf(tweenObject, "DOPingPongScale"), time, delay, unscaledTime,
+    return TweenFactory::Make<PingPongScale>("DOPingPongScale", TransformOf(tweenObject), time, delay, unscaledTime,
                                Method::PerFrame, minValue, maxValue, time, positiveScaleEasing, negativeScaleEasing);
 }
 
@@ -453,7 +436,7 @@ std::shared_ptr<TransformTweenCases::RotateAngle> TransformTweenCases::DORotate(
                                                                                 Vector3 resultValue, float time,
                                                                                 float delay, bool unscaledTime,
                                                                                 Method tweenType) {
-    return Make<RotateAngle>(TransformOf(tweenObject, "DORotate"), time, delay, unscaledTime, tweenType, resultValue);
+    return TweenFactory::Make<RotateAngle>("DORotate", TransformOf(tweenObject), time, delay, unscaledTime, tweenType, resultValue);
 }
 
 std::shared_ptr<TransformTweenCases::RotateQuaternion> TransformTweenCases::DORotate(engine::Component* tweenObject,
@@ -461,7 +444,7 @@ std::shared_ptr<TransformTweenCases::RotateQuaternion> TransformTweenCases::DORo
                                                                                      float time, float delay,
                                                                                      bool unscaledTime,
                                                                                      Method tweenType) {
-    return Make<RotateQuaternion>(TransformOf(tweenObject, "DORotate"), time, delay, unscaledTime, tweenType,
+    return TweenFactory::Make<RotateQuaternion>("DORotate", TransformOf(tweenObject), time, delay, unscaledTime, tweenType,
                                   resultValue);
 }
 
@@ -470,28 +453,28 @@ std::shared_ptr<TransformTweenCases::LocalRotate> TransformTweenCases::DOLocalRo
                                                                                      float time, float delay,
                                                                                      bool unscaledTime,
                                                                                      Method tweenType) {
-    return Make<LocalRotate>(TransformOf(tweenObject, "DOLocalRotate"), time, delay, unscaledTime, tweenType,
+    return TweenFactory::Make<LocalRotate>("DOLocalRotate", TransformOf(tweenObject), time, delay, unscaledTime, tweenType,
                              resultValue);
 }
 
 std::shared_ptr<TransformTweenCases::LocalRotateAngle> TransformTweenCases::DOLocalRotate(
     engine::Component* tweenObject, Vector3 resultValue, float time, float delay, bool unscaledTime,
     Method tweenType) {
-    return Make<LocalRotateAngle>(TransformOf(tweenObject, "DOLocalRotate"), time, delay, unscaledTime, tweenType,
+    return TweenFactory::Make<LocalRotateAngle>("DOLocalRotate", TransformOf(tweenObject), time, delay, unscaledTime, tweenType,
                                   resultValue);
 }
 
 std::shared_ptr<TransformTweenCases::RotateConstant> TransformTweenCases::DORotateConstant(
     engine::Component* tweenObject, Vector3 rotationVector, float time, float delay, bool unscaledTime,
     Method tweenType) {
-    return Make<RotateConstant>(TransformOf(tweenObject, "DORotateConstant"), time, delay, unscaledTime, tweenType,
+    return TweenFactory::Make<RotateConstant>("DORotateConstant", TransformOf(tweenObject), time, delay, unscaledTime, tweenType,
                                 rotationVector);
 }
 
 std::shared_ptr<TransformTweenCases::LookAt> TransformTweenCases::DOLookAt(engine::Component* tweenObject,
                                                                            Vector3 resultValue, float time, float delay,
                                                                            bool unscaledTime, Method tweenType) {
-    return Make<LookAt>(TransformOf(tweenObject, "DOLookAt"), time, delay, unscaledTime, tweenType, resultValue);
+    return TweenFactory::Make<LookAt>("DOLookAt", TransformOf(tweenObject), time, delay, unscaledTime, tweenType, resultValue);
 }
 
 std::shared_ptr<TransformTweenCases::LookAt2D> TransformTweenCases::DOLookAt2D(engine::Component* tweenObject,
@@ -499,28 +482,29 @@ std::shared_ptr<TransformTweenCases::LookAt2D> TransformTweenCases::DOLookAt2D(e
                                                                                LookAt2D::LookAtType type, float time,
                                                                                float delay, bool unscaledTime,
                                                                                Method tweenType) {
-    return Make<LookAt2D>(TransformOf(tweenObject, "DOLookAt2D"), time, delay, unscaledTime, tweenType, resultValue,
+    return TweenFactory::Make<LookAt2D>("DOLookAt2D", TransformOf(tweenObject), time, delay, unscaledTime, tweenType, resultValue,
                           type);
 }
 
 std::shared_ptr<TransformTweenCases::Shake> TransformTweenCases::DOShake(engine::Component* tweenObject,
                                                                          float magnitude, float time, float delay,
                                                                          bool unscaledTime, Method tweenType) {
-    return Make<Shake>(TransformOf(tweenObject, "DOShake"), time, delay, unscaledTime, tweenType, magnitude);
+    return TweenFactory::Make<Shake>("DOShake", TransformOf(tweenObject), time, delay, unscaledTime, tweenType, magnitude);
 }
 
 std::shared_ptr<TransformTweenCases::BezierPosition> TransformTweenCases::DOBezierMove(
     engine::Component* tweenObject, Vector3 resultValue, float upOffset, float rightOffset, float time, float delay,
     bool unscaledTime, Method tweenType) {
-    return Make<BezierPosition>(TransformOf(tweenObject, "DOBezierMove"), time, delay, unscaledTime, tweenType,
+    return TweenFactory::Make<BezierPosition>("DOBezierMove", TransformOf(tweenObject), time, delay, unscaledTime, tweenType,
                                 resultValue, upOffset, rightOffset);
 }
 
 std::shared_ptr<TransformTweenCases::BezierFollow> TransformTweenCases::DOBezierFollow(
     engine::Component* tweenObject, Transform* resultValue, float upOffset, float rightOffset, float time, float delay,
     bool unscaledTime, Method tweenType) {
-    if (!resultValue) TweenFactory::ReportMissingTarget("DOBezierFollow");
-    return Make<BezierFollow>(TransformOf(tweenObject, "DOBezierFollow"), time, delay, unscaledTime, tweenType,
+    // BezierFollow also stops at its first pass without the transform it follows.
+    if (!resultValue && tweenObject) TweenFactory::ReportMissingTarget("DOBezierFollow");
+    return TweenFactory::Make<BezierFollow>("DOBezierFollow", TransformOf(tweenObject), time, delay, unscaledTime, tweenType,
                               resultValue, upOffset, rightOffset);
 }
 
@@ -528,15 +512,15 @@ std::shared_ptr<TransformTweenCases::Path> TransformTweenCases::DoPath(engine::C
                                                                        std::vector<Vector3> path, float time,
                                                                        float delay, bool unscaledTime,
                                                                        Method tweenType) {
-    return Make<Path>(TransformOf(tweenObject, "DoPath"), time, delay, unscaledTime, tweenType, std::move(path));
+    return TweenFactory::Make<Path>("DoPath", TransformOf(tweenObject), time, delay, unscaledTime, tweenType, std::move(path));
 }
 
 std::shared_ptr<TransformTweenCases::Follow> TransformTweenCases::DoFollow(engine::Component* tweenObject,
                                                                            Transform* target, float speed,
                                                                            float minimumDistance, float delay,
                                                                            bool unscaledTime, Method tweenType) {
-    if (!target) TweenFactory::ReportMissingTarget("DoFollow");
-    return Make<Follow>(TransformOf(tweenObject, "DoFollow"), SystemTweenCases::kEndless, delay, unscaledTime,
+    if (!target && tweenObject) TweenFactory::ReportMissingTarget("DoFollow");
+    return TweenFactory::Make<Follow>("DoFollow", TransformOf(tweenObject), SystemTweenCases::kEndless, delay, unscaledTime,
                         tweenType, target, speed, minimumDistance);
 }
 

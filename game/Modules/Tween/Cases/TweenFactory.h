@@ -2,6 +2,7 @@
 // The common tail of every factory: configure the fresh case and start it.
 
 #include <memory>
+#include <utility>
 
 #include "game/Modules/Tween/TweenCase.h"
 #include "game/Modules/Tween/UpdateMethod.h"
@@ -21,8 +22,17 @@ public:
         return tweenCase;
     }
 
-    // A factory given no target still returns a case (so chained calls work); the case stops
-    // silently at its first pass, as for a destroyed target. The error names the factory.
+    // Makes the case for `target` and starts it. A factory given no target still returns a case
+    // (so chained calls work); the case stops silently at its first pass, as for a destroyed
+    // target, and the error names the factory.
+    template <class Case, class Target, class... Args>
+    static std::shared_ptr<Case> Make(const char* factory, Target* target, float time, float delay, bool unscaledTime,
+                                      UpdateMethod updateMethod, Args&&... args) {
+        if (!target) ReportMissingTarget(factory);
+        return Start(std::make_shared<Case>(target, std::forward<Args>(args)...), time, delay, unscaledTime,
+                     updateMethod);
+    }
+
     static void ReportMissingTarget(const char* factory);
 };
 
