@@ -410,13 +410,13 @@ void Animator::Transitions(int layerIndex, float fromNormalized, float toNormali
 bool Animator::Dispatch(const AnimationEvent& event, const AnimationClip& clip) {
     GameObject* go = gameObject();
     if (!go) return false;
-    // The argument the receiving method takes is not known here: the parameter that was authored
-    // (non-default) is offered first, then the others.
+    // The receiving method's parameter kind is not known here, so each parameter is offered in an
+    // order where only a method of that kind (or one without a parameter) takes it: a float method
+    // takes the float before the int is offered, a string method refuses both numbers.
     std::vector<MethodArg> args;
     if (!event.stringParameter.empty()) args.emplace_back(event.stringParameter);
-    if (event.floatParameter != 0.0f) args.emplace_back(event.floatParameter);
+    args.emplace_back(event.floatParameter);
     args.emplace_back(event.intParameter);
-    if (event.floatParameter == 0.0f) args.emplace_back(event.floatParameter);
     if (event.stringParameter.empty()) args.emplace_back(event.stringParameter);
     bool received = false;
     const std::vector<Component*> receivers = go->components();
