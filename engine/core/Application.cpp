@@ -1,6 +1,7 @@
 #include "engine/core/Application.h"
 
 #include "engine/core/Engine.h"
+#include "engine/sdk/UrlOpener.h"
 #include "engine/storage/DataFolder.h"
 
 namespace engine {
@@ -34,6 +35,7 @@ RuntimePlatform Application::platform() { return S().platform; }
 void Application::SetPlatform(RuntimePlatform platform) { S().platform = platform; }
 bool Application::isMobilePlatform() { return S().platform == RuntimePlatform::Android; }
 std::string Application::persistentDataPath() { return DataFolder::Path().string(); }
+bool Application::OpenURL(std::string_view url) { return sdk::UrlOpener::Open(url); }
 void Application::Quit() { Engine::Get().RequestQuit(); }
 bool Application::isQuitting() { return Engine::Get().quitRequested(); }
 void Application::Reset() { S().targetFrameRate = -1; }

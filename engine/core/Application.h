@@ -2,6 +2,7 @@
 // Facts about the running application, and the way to quit it.
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -28,6 +29,10 @@ public:
 
     // Where saves and preferences live (--data-dir, else the user's data folder).
     [[nodiscard]] static std::string persistentDataPath();
+
+    // Opens a web or store address (https, market:, itms-apps:; http to this machine only).
+    // Refused addresses are logged; see engine/sdk/UrlOpener.h.
+    static bool OpenURL(std::string_view url);
 
     // Asks the executable to stop after this frame.
     static void Quit();
