@@ -86,6 +86,26 @@ void BM_PhysicsStepRoom(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStepRoom)->Unit(benchmark::kMicrosecond);
 
+// Pooled bullets going back and out again: 20 of them every step.
+void BM_PhysicsStepWithPoolChurn(benchmark::State& state) {
+    TestWorld world;
+    Room room(world);
+    PhysicsWorld& physics = PhysicsWorld::Get();
+    physics.OnFixedStep();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 20; ++i) {
+            GameObject* b = room.bullets[next++ % room.bullets.size()]->gameObject();
+            b->SetActive(false);
+            b->SetActive(true);
+        }
+        room.Move();
+        physics.OnFixedStep();
+    }
+    state.SetItemsProcessed(state.iterations() * 450);
+}
+BENCHMARK(BM_PhysicsStepWithPoolChurn)->Unit(benchmark::kMicrosecond);
+
 // The enemies' sight checks: one ray per agent after everything moved.
 void BM_SightRaysAfterMoves(benchmark::State& state) {
     TestWorld world;

@@ -36,7 +36,8 @@ public:
 
     // The joint is rebuilt from the fields above at the next step (call after changing them).
     void Rebuild();
-    // True while the joint holds its bodies (false once broken or before the first step).
+    // True while the joint holds its bodies: false before the first step, while neither body is
+    // dynamic (a frozen ragdoll) and once broken.
     [[nodiscard]] bool isConnected() const;
 
     void OnEnable() override;
