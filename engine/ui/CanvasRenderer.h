@@ -37,6 +37,9 @@ public:
 
     [[nodiscard]] Texture* texture() const { return texture_.Get(); }
     void SetTexture(Texture* texture) { texture_ = texture; }
+    // The separate alpha of a split sprite texture, when it has one.
+    [[nodiscard]] Texture* alphaTexture() const { return alphaTexture_.Get(); }
+    void SetAlphaTexture(Texture* texture) { alphaTexture_ = texture; }
     [[nodiscard]] Material* material() const { return material_.Get(); }
     void SetMaterial(Material* material) { material_ = material; }
 
@@ -46,6 +49,7 @@ private:
     std::vector<UIVertex> vertices_;
     std::vector<int> indices_;
     Ref<Texture> texture_;
+    Ref<Texture> alphaTexture_;
     Ref<Material> material_;
 };
 

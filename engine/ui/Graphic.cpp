@@ -78,6 +78,15 @@ void Graphic::Rebuild() {
     }
 }
 
+void Graphic::GetMeshInCanvasSpace(std::vector<UIVertex>& out) const {
+    out = canvasRenderer_.vertices();
+    const Canvas* c = canvas();
+    const Transform* root = c ? c->rootCanvas()->transform() : nullptr;
+    const Matrix4x4 toCanvas = root ? root->worldToLocalMatrix() * transform()->localToWorldMatrix()
+                                    : transform()->localToWorldMatrix();
+    for (UIVertex& v : out) v.position = toCanvas.MultiplyPoint3x4(v.position);
+}
+
 void Graphic::UpdateGeometry() {
     VertexHelper vh;
     const RectTransform* rt = rectTransform();

@@ -3,6 +3,8 @@
 // Subclasses fill the mesh in OnPopulateMesh; changes mark it dirty and the canvas update rebuilds
 // it after LateUpdate (or Rebuild() does now).
 
+#include <vector>
+
 #include "engine/core/Routine.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
@@ -54,6 +56,8 @@ public:
     [[nodiscard]] bool verticesDirty() const { return verticesDirty_; }
     // Rebuilds the mesh and material if they are dirty.
     void Rebuild();
+    // The mesh moved into the root canvas's local space, where a canvas draws (and clips) it.
+    void GetMeshInCanvasSpace(std::vector<UIVertex>& out) const;
 
     // The rect, rounded to whole screen pixels on a pixel-perfect canvas.
     [[nodiscard]] Rect GetPixelAdjustedRect() const;

@@ -93,13 +93,9 @@ void InputSystemUIInputModule::ProcessPress(PointerEventData& pointer) {
     // Something that only clicks still takes the press.
     if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
 
-    const float now = Time::unscaledTime();
-    if (pressed && pressed == pointer.lastPress.Get() && now - pointer.clickTime < kMultiClickTime) {
-        ++pointer.clickCount;
-    } else {
-        pointer.clickCount = 1;
-    }
-    pointer.clickTime = now;
+    // A finger's pointer lives from its press to its release, so every press is a first click.
+    pointer.clickCount = 1;
+    pointer.clickTime = Time::unscaledTime();
     if (pointer.pointerPress.Get() != pressed) pointer.lastPress = pointer.pointerPress;
     pointer.pointerPress = pressed;
     pointer.rawPointerPress = over;

@@ -18,9 +18,6 @@ public:
     void Process() override;
     [[nodiscard]] bool IsPointerOverGameObject(int pointerId) const override;
 
-    // Presses this close together (unscaled seconds) on the same object count up clickCount.
-    static constexpr float kMultiClickTime = 0.3f;
-
 protected:
     void OnDisable() override;
 

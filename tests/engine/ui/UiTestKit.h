@@ -65,3 +65,48 @@ struct Screen1000 {
 };
 
 }  // namespace uitest
+
+#include "engine/input/InputFeeder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+namespace uitest {
+
+// A button with an image, counting its clicks.
+struct CountingButton {
+    Button* button = nullptr;
+    Image* image = nullptr;
+    int clicks = 0;
+};
+
+inline void MakeButton(CountingButton& out, const std::string& name, Transform* parent, const RectSpec& spec) {
+    RectTransform* rt = MakeRect(name, parent, spec);
+    out.image = rt->gameObject()->AddComponent<Image>();
+    out.button = rt->gameObject()->AddComponent<Button>();
+    out.button->onClick().AddListener([&out] { ++out.clicks; });
+}
+
+// One finger: each step is fed, then one frame runs.
+inline void Tap(TestWorld& world, Vector2 at, int finger = 1) {
+    InputFeeder::BeginTouch(finger, at);
+    world.Frame();
+    InputFeeder::EndTouch(finger);
+    world.Frame();
+}
+
+inline void Press(TestWorld& world, Vector2 at, int finger = 1) {
+    InputFeeder::BeginTouch(finger, at);
+    world.Frame();
+}
+
+inline void MoveTo(TestWorld& world, Vector2 at, int finger = 1) {
+    InputFeeder::MoveTouch(finger, at);
+    world.Frame();
+}
+
+inline void Release(TestWorld& world, int finger = 1) {
+    InputFeeder::EndTouch(finger);
+    world.Frame();
+}
+
+}  // namespace uitest
