@@ -35,6 +35,13 @@ TEST_F(PhysicsSettingsTest, GameSettingsNameTheLayersTheGameUses) {
     EXPECT_TRUE(Physics::queriesHitTriggers());
     EXPECT_TRUE(Physics::GetIgnoreLayerCollision(LayerMask::NameToLayer("Ragdoll"), LayerMask::NameToLayer("Enemy")));
     EXPECT_FALSE(Physics::GetIgnoreLayerCollision(LayerMask::NameToLayer("Bullet"), LayerMask::NameToLayer("Enemy")));
+    // A range sensor on "Trigger" (the player's enemy detector) meets enemies and nothing else, so
+    // that items and chests in gun range do not count as touched by the player.
+    for (int layer = 0; layer < 16; ++layer) {
+        EXPECT_EQ(Physics::GetIgnoreLayerCollision(LayerMask::NameToLayer("Trigger"), layer),
+                  layer != LayerMask::NameToLayer("Enemy"))
+            << LayerMask::LayerToName(layer);
+    }
 }
 
 TEST_F(PhysicsSettingsTest, ProjectSettingsNameLayersBeforeContentIsReadAndAuthoredFieldsArrive) {

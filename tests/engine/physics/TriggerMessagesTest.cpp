@@ -225,7 +225,7 @@ TEST_F(TriggerMessagesTest, ReparentingUnderABodyAttachesTheCollider) {
     GameObject* player = Make(world, "Player", {5, 0, 0}, "Player");
     Kinematic(player);
     player->AddComponent<ContactLogger>();
-    GameObject* magnet = Make(world, "Magnet", {0.5f, 0, 0}, "Trigger");
+    GameObject* magnet = Make(world, "Magnet", {0.5f, 0, 0});
     Sphere(magnet, 0.5f, true);
     world.Frame(kStep);
     EXPECT_TRUE(Take().empty());  // two static colliders never meet
