@@ -132,6 +132,8 @@ protected:
     C* TargetComponent() {
         if constexpr (std::is_same_v<C, engine::Transform>) {
             return transform();
+        } else if constexpr (std::is_base_of_v<engine::Transform, C>) {
+            return dynamic_cast<C*>(transform());
         } else {
             if (!targetComponent) targetComponent = GetComponent<C>();
             return targetComponent.Get();

@@ -5,6 +5,8 @@
 //       static Vector3 Get(const Transform& t) { return t.localScale(); }
 //       static void Set(Transform& t, const Vector3& v) { t.SetLocalScale(v); }
 //       // optional: static bool Valid(const Transform& t) -- an extra condition to keep running
+//       // optional: static void SetStep(Transform& t, const Vector3& v) -- writes the steps
+//       //           before the end, when they differ from the exact final write
 //   };
 //
 // The start value is read when the case is made; each step writes start + (result - start) x
@@ -38,7 +40,12 @@ public:
     }
 
     void Invoke(float) override {
-        Access::Set(*this->tweenObject, TweenValue::Lerp(this->startValue, this->resultValue, this->Interpolate(this->state)));
+        const TValue value = TweenValue::Lerp(this->startValue, this->resultValue, this->Interpolate(this->state));
+        if constexpr (requires(TTarget& t) { Access::SetStep(t, value); }) {
+            Access::SetStep(*this->tweenObject, value);
+        } else {
+            Access::Set(*this->tweenObject, value);
+        }
     }
 
     void DefaultComplete() override { Access::Set(*this->tweenObject, this->resultValue); }

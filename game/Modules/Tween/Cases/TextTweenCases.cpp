@@ -4,6 +4,20 @@
 
 namespace Vornay {
 
+std::shared_ptr<TextTweenCases::TextFontSize> TextTweenCases::DOFontSize(engine::Text* tweenObject, int resultValue,
+                                                                         float time, float delay, bool unscaledTime,
+                                                                         UpdateMethod tweenType) {
+    return TweenFactory::Make<TextFontSize>("DOFontSize", tweenObject, time, delay, unscaledTime, tweenType,
+                                            resultValue);
+}
+
+std::shared_ptr<TextTweenCases::TMPFontSize> TextTweenCases::DOFontSize(engine::TMP_Text* tweenObject,
+                                                                        float resultValue, float time, float delay,
+                                                                        bool unscaledTime, UpdateMethod tweenType) {
+    return TweenFactory::Make<TMPFontSize>("DOFontSize", tweenObject, time, delay, unscaledTime, tweenType,
+                                           resultValue);
+}
+
 std::shared_ptr<TextTweenCases::TextMeshFontSize> TextTweenCases::DOFontSize(engine::TextMesh* tweenObject,
                                                                              int resultValue, float time, float delay,
                                                                              bool unscaledTime, UpdateMethod tweenType) {

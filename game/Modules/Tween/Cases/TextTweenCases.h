@@ -1,16 +1,29 @@
 #pragma once
 // Factories that animate text: font sizes in whole numbers, and the colour of 3D text.
 
+#include <cmath>
 #include <memory>
 
 #include "engine/math/Color.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/TMP_Text.h"
+#include "engine/ui/Text.h"
 #include "game/Modules/Tween/Cases/PropertyTweenCase.h"
 #include "game/Modules/Tween/UpdateMethod.h"
 
 namespace Vornay {
 
 class TextTweenCases {
+    struct FontSizeAccess {
+        static int Get(const engine::Text& t) { return t.fontSize(); }
+        static void Set(engine::Text& t, int v) { t.SetFontSize(v); }
+    };
+    // Whole sizes while running, the exact (possibly fractional) size at the end.
+    struct DistanceFieldFontSizeAccess {
+        static float Get(const engine::TMP_Text& t) { return t.fontSize(); }
+        static void Set(engine::TMP_Text& t, float v) { t.SetFontSize(v); }
+        static void SetStep(engine::TMP_Text& t, float v) { t.SetFontSize(std::trunc(v)); }
+    };
     struct MeshFontSizeAccess {
         static int Get(const engine::TextMesh& t) { return t.fontSize(); }
         static void Set(engine::TextMesh& t, int v) { t.SetFontSize(v); }
@@ -31,9 +44,18 @@ class TextTweenCases {
 
 public:
     // The interpolated size truncated toward zero on every step; the exact result at the end.
+    using TextFontSize = PropertyTweenCase<engine::Text, int, FontSizeAccess>;
     using TextMeshFontSize = PropertyTweenCase<engine::TextMesh, int, MeshFontSizeAccess>;
     using TextMeshFade = PropertyTweenCase<engine::TextMesh, float, MeshAlphaAccess>;
     using TextMeshColor = PropertyTweenCase<engine::TextMesh, engine::Color, MeshColorAccess>;
+    using TMPFontSize = PropertyTweenCase<engine::TMP_Text, float, DistanceFieldFontSizeAccess>;
+
+    static std::shared_ptr<TextFontSize> DOFontSize(engine::Text* tweenObject, int resultValue, float time,
+                                                    float delay = 0.0f, bool unscaledTime = false,
+                                                    UpdateMethod tweenType = UpdateMethod::PerFrame);
+    static std::shared_ptr<TMPFontSize> DOFontSize(engine::TMP_Text* tweenObject, float resultValue, float time,
+                                                   float delay = 0.0f, bool unscaledTime = false,
+                                                   UpdateMethod tweenType = UpdateMethod::PerFrame);
 
     static std::shared_ptr<TextMeshFontSize> DOFontSize(engine::TextMesh* tweenObject, int resultValue, float time,
                                                         float delay = 0.0f, bool unscaledTime = false,
