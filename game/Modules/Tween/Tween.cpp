@@ -70,8 +70,7 @@ void Tween::LateUpdate() {
     RunPass(phases[2], engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
 }
 
-void Tween::Initialise(int tweensUpdateCount, int tweensPhysicsStepCount, int tweensAfterFrameCount,
-                       bool systemLogs_) {
+void Tween::Initialise(int tweensUpdateCount, int tweensPhysicsStepCount, int tweensAfterFrameCount, bool systemLogs_) {
     const int capacities[3] = {tweensUpdateCount, tweensPhysicsStepCount, tweensAfterFrameCount};
     for (int i = 0; i < 3; ++i) {
         Phase& phase = phases[i];
@@ -303,9 +302,8 @@ std::shared_ptr<TweenCase> Tween::NextFrame(SimpleCallback callback, int framesO
     return tweenCase->StartTween();
 }
 
-std::shared_ptr<TweenCase> Tween::DoFloat(float startValue, float resultValue, float time,
-                                          TweenFloatCallback callback, float delay, bool unscaledTime,
-                                          UpdateMethod tweenType) {
+std::shared_ptr<TweenCase> Tween::DoFloat(float startValue, float resultValue, float time, TweenFloatCallback callback,
+                                          float delay, bool unscaledTime, UpdateMethod tweenType) {
     auto tweenCase = std::make_shared<SystemTweenCases::Float>(startValue, resultValue, std::move(callback));
     tweenCase->SetUnscaledMode(unscaledTime);
     tweenCase->SetDuration(time);

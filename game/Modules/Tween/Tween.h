@@ -26,14 +26,14 @@ public:
     // insertion, so an idle phase costs one test per pass.
     struct Phase {
         explicit Phase(const char* name_) : name(name_) {}
-        const char* name;                                  // "update", "fixed", "late" in warnings
-        int framesCount = 0;                               // passes run so far, idle ones included
-        std::vector<std::shared_ptr<TweenCase>> tweens;    // the slots; the length is the capacity
-        int tweensCount = 0;                               // started, not yet removed cases
+        const char* name;                                // "update", "fixed", "late" in warnings
+        int framesCount = 0;                             // passes run so far, idle ones included
+        std::vector<std::shared_ptr<TweenCase>> tweens;  // the slots; the length is the capacity
+        int tweensCount = 0;                             // started, not yet removed cases
         bool hasActiveTweens = false;
         bool requiresActiveReorganization = false;
-        int reorganizeFromID = -1;                         // lowest slot emptied since the last sweep
-        int maxActiveLookupID = -1;                        // highest slot that may hold a case
+        int reorganizeFromID = -1;   // lowest slot emptied since the last sweep
+        int maxActiveLookupID = -1;  // highest slot that may hold a case
         // Killed since the last end of pass; their slots keep them alive until they are removed.
         std::vector<TweenCase*> killingTweens;
     };
@@ -60,11 +60,13 @@ public:
     static std::shared_ptr<TweenCase> DelayedCall(float delay, SimpleCallback callback, bool unscaledTime = false,
                                                   UpdateMethod tweenType = UpdateMethod::PerFrame);
     // Calls back when the phase has run `framesOffset` more passes. No case for an unknown phase.
-    static std::shared_ptr<TweenCase> NextFrame(SimpleCallback callback, int framesOffset = 1, bool unscaledTime = false,
+    static std::shared_ptr<TweenCase> NextFrame(SimpleCallback callback, int framesOffset = 1,
+                                                bool unscaledTime = false,
                                                 UpdateMethod updateMethod = UpdateMethod::PerFrame);
     static std::shared_ptr<TweenCase> DoFloat(float startValue, float resultValue, float time,
                                               TweenFloatCallback callback, float delay = 0.0f,
-                                              bool unscaledTime = false, UpdateMethod tweenType = UpdateMethod::PerFrame);
+                                              bool unscaledTime = false,
+                                              UpdateMethod tweenType = UpdateMethod::PerFrame);
     static std::shared_ptr<TweenCase> DoColor(engine::Color startValue, engine::Color resultValue, float time,
                                               TweenColorCallback callback, bool unscaledTime = false,
                                               UpdateMethod tweenType = UpdateMethod::PerFrame);

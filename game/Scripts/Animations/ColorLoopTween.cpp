@@ -9,7 +9,9 @@ ENGINE_COMPONENT(ColorLoopTween);
 
 engine::Color ColorLoopTween::TargetValue(engine::Graphic& component) { return component.color(); }
 
-void ColorLoopTween::SetTargetValue(engine::Graphic& component, const engine::Color& value) { component.SetColor(value); }
+void ColorLoopTween::SetTargetValue(engine::Graphic& component, const engine::Color& value) {
+    component.SetColor(value);
+}
 
 std::shared_ptr<TweenCase> ColorLoopTween::StartRun(engine::Graphic& component, const engine::Color& end) {
     return GraphicTweenCases::DOColor(&component, end, duration);

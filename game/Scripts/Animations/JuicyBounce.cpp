@@ -18,7 +18,7 @@ float Deepen(float factor, float depth) {
 }  // namespace
 
 JuicyBounce::TweenCaseJuicyBounce::TweenCaseJuicyBounce(JuicyBounce* juicyBounce_, float startValue_,
-                                                         float resultValue_)
+                                                        float resultValue_)
     : startValue(startValue_), resultValue(resultValue_), juicyBounce(juicyBounce_) {
     if (juicyBounce_ && juicyBounce_->transform) parentObject = juicyBounce_->transform->gameObject();
 }

@@ -64,7 +64,8 @@ void SimpleBounce::Clear() { Detach(); }
 
 void SimpleBounce::Apply(float t) {
     if (engine::Transform* target = transform.Get()) {
-        target->SetLocalScale(engine::Vector3(bounceScaleX.Evaluate(t), bounceScaleY.Evaluate(t), bounceScaleZ.Evaluate(t)));
+        target->SetLocalScale(
+            engine::Vector3(bounceScaleX.Evaluate(t), bounceScaleY.Evaluate(t), bounceScaleZ.Evaluate(t)));
     }
 }
 

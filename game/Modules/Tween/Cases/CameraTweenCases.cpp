@@ -11,8 +11,8 @@ std::shared_ptr<CameraTweenCases::CameraSize> CameraTweenCases::DOSize(engine::C
 }
 
 std::shared_ptr<CameraTweenCases::CameraFOV> CameraTweenCases::DOFieldOfView(engine::Camera* tweenObject,
-                                                                             float resultValue, float time,
-                                                                             float delay, bool unscaledTime,
+                                                                             float resultValue, float time, float delay,
+                                                                             bool unscaledTime,
                                                                              UpdateMethod tweenType) {
     return TweenFactory::Make<CameraFOV>("DOFieldOfView", tweenObject, time, delay, unscaledTime, tweenType,
                                          resultValue);

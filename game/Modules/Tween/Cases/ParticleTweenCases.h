@@ -24,8 +24,7 @@ public:
     };
 
     static std::shared_ptr<Wait> WaitForEnd(engine::ParticleSystem* tweenObject, float delay = 0.0f,
-                                            bool unscaledTime = false,
-                                            UpdateMethod tweenType = UpdateMethod::PerFrame);
+                                            bool unscaledTime = false, UpdateMethod tweenType = UpdateMethod::PerFrame);
 };
 
 }  // namespace Vornay

@@ -41,7 +41,7 @@ public:
 
     void Invoke(float) override {
         const TValue value = TweenValue::Lerp(this->startValue, this->resultValue, this->Interpolate(this->state));
-        if constexpr (requires(TTarget& t) { Access::SetStep(t, value); }) {
+        if constexpr (requires(TTarget & t) { Access::SetStep(t, value); }) {
             Access::SetStep(*this->tweenObject, value);
         } else {
             Access::Set(*this->tweenObject, value);

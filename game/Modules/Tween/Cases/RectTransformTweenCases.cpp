@@ -42,7 +42,8 @@ RectTransformTweenCases::Shake::Shake(RectTransform* tweenObject_, float magnitu
 }
 
 void RectTransformTweenCases::Shake::Invoke(float) {
-    tweenObject->SetAnchoredPosition(startPosition + engine::Random::insideUnitCircle() * magnitude * Interpolate(state));
+    tweenObject->SetAnchoredPosition(startPosition +
+                                     engine::Random::insideUnitCircle() * magnitude * Interpolate(state));
 }
 
 void RectTransformTweenCases::Shake::DefaultComplete() { tweenObject->SetAnchoredPosition(startPosition); }

@@ -20,7 +20,8 @@ std::shared_ptr<TextTweenCases::TMPFontSize> TextTweenCases::DOFontSize(engine::
 
 std::shared_ptr<TextTweenCases::TextMeshFontSize> TextTweenCases::DOFontSize(engine::TextMesh* tweenObject,
                                                                              int resultValue, float time, float delay,
-                                                                             bool unscaledTime, UpdateMethod tweenType) {
+                                                                             bool unscaledTime,
+                                                                             UpdateMethod tweenType) {
     return TweenFactory::Make<TextMeshFontSize>("DOFontSize", tweenObject, time, delay, unscaledTime, tweenType,
                                                 resultValue);
 }

@@ -130,7 +130,8 @@ void TransformTweenCases::PingPongScale::Invoke(float deltaTime) {
         if (direction) {
             value = minValue + (maxValue - minValue) * Interpolate(totalTime / halfTime);
         } else {
-            value = maxValue + (minValue - maxValue) * negativeEaseFunction->Interpolate((totalTime - halfTime) / halfTime);
+            value =
+                maxValue + (minValue - maxValue) * negativeEaseFunction->Interpolate((totalTime - halfTime) / halfTime);
         }
     }
     tempScaleValue = value;
@@ -185,7 +186,9 @@ void TransformTweenCases::LookAt2D::Invoke(float) {
     tweenObject->SetRotation(Quaternion::Euler(0.0f, 0.0f, z));
 }
 
-void TransformTweenCases::LookAt2D::DefaultComplete() { tweenObject->SetRotation(Quaternion::Euler(0.0f, 0.0f, rotationZ)); }
+void TransformTweenCases::LookAt2D::DefaultComplete() {
+    tweenObject->SetRotation(Quaternion::Euler(0.0f, 0.0f, rotationZ));
+}
 
 // ---- Shake
 
@@ -308,7 +311,8 @@ void TransformTweenCases::Follow::DefaultComplete() { tweenObject->SetPosition(t
 std::shared_ptr<TransformTweenCases::Position> TransformTweenCases::DOMove(engine::Component* tweenObject,
                                                                            Vector3 resultValue, float time, float delay,
                                                                            bool unscaledTime, Method tweenType) {
-    return TweenFactory::Make<Position>("DOMove", TransformOf(tweenObject), time, delay, unscaledTime, tweenType, resultValue);
+    return TweenFactory::Make<Position>("DOMove", TransformOf(tweenObject), time, delay, unscaledTime, tweenType,
+                                        resultValue);
 }
 
 std::shared_ptr<TransformTweenCases::Position> TransformTweenCases::DOMove(engine::Component* tweenObject,
@@ -323,98 +327,106 @@ std::shared_ptr<TransformTweenCases::Position> TransformTweenCases::DOMove(engin
 std::shared_ptr<TransformTweenCases::PositionX> TransformTweenCases::DOMoveX(engine::Component* tweenObject,
                                                                              float resultValue, float time, float delay,
                                                                              bool unscaledTime, Method tweenType) {
-    return TweenFactory::Make<PositionX>("DOMoveX", TransformOf(tweenObject), time, delay, unscaledTime, tweenType, resultValue);
+    return TweenFactory::Make<PositionX>("DOMoveX", TransformOf(tweenObject), time, delay, unscaledTime, tweenType,
+                                         resultValue);
 }
 
 std::shared_ptr<TransformTweenCases::PositionY> TransformTweenCases::DOMoveY(engine::Component* tweenObject,
                                                                              float resultValue, float time, float delay,
                                                                              bool unscaledTime, Method tweenType) {
-    return TweenFactory::Make<PositionY>("DOMoveY", TransformOf(tweenObject), time, delay, unscaledTime, tweenType, resultValue);
+    return TweenFactory::Make<PositionY>("DOMoveY", TransformOf(tweenObject), time, delay, unscaledTime, tweenType,
+                                         resultValue);
 }
 
 std::shared_ptr<TransformTweenCases::PositionZ> TransformTweenCases::DOMoveZ(engine::Component* tweenObject,
                                                                              float resultValue, float time, float delay,
                                                                              bool unscaledTime, Method tweenType) {
-    return TweenFactory::Make<PositionZ>("DOMoveZ", TransformOf(tweenObject), time, delay, unscaledTime, tweenType, resultValue);
+    return TweenFactory::Make<PositionZ>("DOMoveZ", TransformOf(tweenObject), time, delay, unscaledTime, tweenType,
+                                         resultValue);
 }
 
 std::shared_ptr<TransformTweenCases::PositionXZ> TransformTweenCases::DOMoveXZ(engine::Component* tweenObject,
                                                                                float resultValueX, float resultValueZ,
                                                                                float time, float delay,
                                                                                bool unscaledTime, Method tweenType) {
-    return TweenFactory::Make<PositionXZ>("DOMoveXZ", TransformOf(tweenObject), time, delay, unscaledTime, tweenType, resultValueX,
-                            resultValueZ);
+    return TweenFactory::Make<PositionXZ>("DOMoveXZ", TransformOf(tweenObject), time, delay, unscaledTime, tweenType,
+                                          resultValueX, resultValueZ);
 }
 
 std::shared_ptr<TransformTweenCases::LocalMove> TransformTweenCases::DOLocalMove(engine::Component* tweenObject,
                                                                                  Vector3 resultValue, float time,
                                                                                  float delay, bool unscaledTime,
                                                                                  Method tweenType) {
-    return TweenFactory::Make<LocalMove>("DOLocalMove", TransformOf(tweenObject), time, delay, unscaledTime, tweenType, resultValue);
+    return TweenFactory::Make<LocalMove>("DOLocalMove", TransformOf(tweenObject), time, delay, unscaledTime, tweenType,
+                                         resultValue);
 }
 
 std::shared_ptr<TransformTweenCases::LocalPositionX> TransformTweenCases::DOLocalMoveX(engine::Component* tweenObject,
                                                                                        float resultValue, float time,
                                                                                        float delay, bool unscaledTime,
                                                                                        Method tweenType) {
-    return TweenFactory::Make<LocalPositionX>("DOLocalMoveX", TransformOf(tweenObject), time, delay, unscaledTime, tweenType,
-                                resultValue);
+    return TweenFactory::Make<LocalPositionX>("DOLocalMoveX", TransformOf(tweenObject), time, delay, unscaledTime,
+                                              tweenType, resultValue);
 }
 
 std::shared_ptr<TransformTweenCases::LocalPositionY> TransformTweenCases::DOLocalMoveY(engine::Component* tweenObject,
                                                                                        float resultValue, float time,
                                                                                        float delay, bool unscaledTime,
                                                                                        Method tweenType) {
-    return TweenFactory::Make<LocalPositionY>("DOLocalMoveY", TransformOf(tweenObject), time, delay, unscaledTime, tweenType,
-                                resultValue);
+    return TweenFactory::Make<LocalPositionY>("DOLocalMoveY", TransformOf(tweenObject), time, delay, unscaledTime,
+                                              tweenType, resultValue);
 }
 
 std::shared_ptr<TransformTweenCases::LocalPositionZ> TransformTweenCases::DOLocalMoveZ(engine::Component* tweenObject,
                                                                                        float resultValue, float time,
                                                                                        float delay, bool unscaledTime,
                                                                                        Method tweenType) {
-    return TweenFactory::Make<LocalPositionZ>("DOLocalMoveZ", TransformOf(tweenObject), time, delay, unscaledTime, tweenType,
-                                resultValue);
+    return TweenFactory::Make<LocalPositionZ>("DOLocalMoveZ", TransformOf(tweenObject), time, delay, unscaledTime,
+                                              tweenType, resultValue);
 }
 
 std::shared_ptr<TransformTweenCases::Scale> TransformTweenCases::DOScale(engine::Component* tweenObject,
                                                                          Vector3 resultValue, float time, float delay,
                                                                          bool unscaledTime, Method tweenType) {
-    return TweenFactory::Make<Scale>("DOScale", TransformOf(tweenObject), time, delay, unscaledTime, tweenType, resultValue);
+    return TweenFactory::Make<Scale>("DOScale", TransformOf(tweenObject), time, delay, unscaledTime, tweenType,
+                                     resultValue);
 }
 
 std::shared_ptr<TransformTweenCases::Scale> TransformTweenCases::DOScale(engine::Component* tweenObject,
                                                                          float resultValue, float time, float delay,
                                                                          bool unscaledTime, Method tweenType) {
     return TweenFactory::Make<Scale>("DOScale", TransformOf(tweenObject), time, delay, unscaledTime, tweenType,
-                       Vector3(resultValue, resultValue, resultValue));
+                                     Vector3(resultValue, resultValue, resultValue));
 }
 
 std::shared_ptr<TransformTweenCases::ScaleX> TransformTweenCases::DOScaleX(engine::Component* tweenObject,
                                                                            float resultValue, float time, float delay,
                                                                            bool unscaledTime, Method tweenType) {
-    return TweenFactory::Make<ScaleX>("DOScaleX", TransformOf(tweenObject), time, delay, unscaledTime, tweenType, resultValue);
+    return TweenFactory::Make<ScaleX>("DOScaleX", TransformOf(tweenObject), time, delay, unscaledTime, tweenType,
+                                      resultValue);
 }
 
 std::shared_ptr<TransformTweenCases::ScaleY> TransformTweenCases::DOScaleY(engine::Component* tweenObject,
                                                                            float resultValue, float time, float delay,
                                                                            bool unscaledTime, Method tweenType) {
-    return TweenFactory::Make<ScaleY>("DOScaleY", TransformOf(tweenObject), time, delay, unscaledTime, tweenType, resultValue);
+    return TweenFactory::Make<ScaleY>("DOScaleY", TransformOf(tweenObject), time, delay, unscaledTime, tweenType,
+                                      resultValue);
 }
 
 std::shared_ptr<TransformTweenCases::ScaleZ> TransformTweenCases::DOScaleZ(engine::Component* tweenObject,
                                                                            float resultValue, float time, float delay,
                                                                            bool unscaledTime, Method tweenType) {
-    return TweenFactory::Make<ScaleZ>("DOScaleZ", TransformOf(tweenObject), time, delay, unscaledTime, tweenType, resultValue);
+    return TweenFactory::Make<ScaleZ>("DOScaleZ", TransformOf(tweenObject), time, delay, unscaledTime, tweenType,
+                                      resultValue);
 }
 
 std::shared_ptr<TransformTweenCases::PushScale> TransformTweenCases::DOPushScale(
     engine::Component* tweenObject, Vector3 firstScale, Vector3 secondScale, float firstScaleTime,
     float secondScaleTime, Ease::Type firstScaleEasing, Ease::Type secondScaleEasing, float delay, bool unscaledTime,
     Method tweenType) {
-    return TweenFactory::Make<PushScale>("DOPushScale", TransformOf(tweenObject), firstScaleTime + secondScaleTime, delay,
-                           unscaledTime, tweenType, firstScale, secondScale, firstScaleTime, secondScaleTime,
-                           firstScaleEasing, secondScaleEasing);
+    return TweenFactory::Make<PushScale>("DOPushScale", TransformOf(tweenObject), firstScaleTime + secondScaleTime,
+                                         delay, unscaledTime, tweenType, firstScale, secondScale, firstScaleTime,
+                                         secondScaleTime, firstScaleEasing, secondScaleEasing);
 }
 
 std::shared_ptr<TransformTweenCases::PushScale> TransformTweenCases::DOPushScale(
@@ -429,52 +441,52 @@ std::shared_ptr<TransformTweenCases::PingPongScale> TransformTweenCases::DOPingP
     engine::Component* tweenObject, float minValue, float maxValue, float time, Ease::Type positiveScaleEasing,
     Ease::Type negativeScaleEasing, float delay, bool unscaledTime) {
     return TweenFactory::Make<PingPongScale>("DOPingPongScale", TransformOf(tweenObject), time, delay, unscaledTime,
-                               Method::PerFrame, minValue, maxValue, time, positiveScaleEasing, negativeScaleEasing);
+                                             Method::PerFrame, minValue, maxValue, time, positiveScaleEasing,
+                                             negativeScaleEasing);
 }
 
 std::shared_ptr<TransformTweenCases::RotateAngle> TransformTweenCases::DORotate(engine::Component* tweenObject,
                                                                                 Vector3 resultValue, float time,
                                                                                 float delay, bool unscaledTime,
                                                                                 Method tweenType) {
-    return TweenFactory::Make<RotateAngle>("DORotate", TransformOf(tweenObject), time, delay, unscaledTime, tweenType, resultValue);
+    return TweenFactory::Make<RotateAngle>("DORotate", TransformOf(tweenObject), time, delay, unscaledTime, tweenType,
+                                           resultValue);
 }
 
 std::shared_ptr<TransformTweenCases::RotateQuaternion> TransformTweenCases::DORotate(engine::Component* tweenObject,
-                                                                                     Quaternion resultValue,
-                                                                                     float time, float delay,
-                                                                                     bool unscaledTime,
+                                                                                     Quaternion resultValue, float time,
+                                                                                     float delay, bool unscaledTime,
                                                                                      Method tweenType) {
-    return TweenFactory::Make<RotateQuaternion>("DORotate", TransformOf(tweenObject), time, delay, unscaledTime, tweenType,
-                                  resultValue);
+    return TweenFactory::Make<RotateQuaternion>("DORotate", TransformOf(tweenObject), time, delay, unscaledTime,
+                                                tweenType, resultValue);
 }
 
 std::shared_ptr<TransformTweenCases::LocalRotate> TransformTweenCases::DOLocalRotate(engine::Component* tweenObject,
-                                                                                     Quaternion resultValue,
-                                                                                     float time, float delay,
-                                                                                     bool unscaledTime,
+                                                                                     Quaternion resultValue, float time,
+                                                                                     float delay, bool unscaledTime,
                                                                                      Method tweenType) {
-    return TweenFactory::Make<LocalRotate>("DOLocalRotate", TransformOf(tweenObject), time, delay, unscaledTime, tweenType,
-                             resultValue);
+    return TweenFactory::Make<LocalRotate>("DOLocalRotate", TransformOf(tweenObject), time, delay, unscaledTime,
+                                           tweenType, resultValue);
 }
 
 std::shared_ptr<TransformTweenCases::LocalRotateAngle> TransformTweenCases::DOLocalRotate(
-    engine::Component* tweenObject, Vector3 resultValue, float time, float delay, bool unscaledTime,
-    Method tweenType) {
-    return TweenFactory::Make<LocalRotateAngle>("DOLocalRotate", TransformOf(tweenObject), time, delay, unscaledTime, tweenType,
-                                  resultValue);
+    engine::Component* tweenObject, Vector3 resultValue, float time, float delay, bool unscaledTime, Method tweenType) {
+    return TweenFactory::Make<LocalRotateAngle>("DOLocalRotate", TransformOf(tweenObject), time, delay, unscaledTime,
+                                                tweenType, resultValue);
 }
 
 std::shared_ptr<TransformTweenCases::RotateConstant> TransformTweenCases::DORotateConstant(
     engine::Component* tweenObject, Vector3 rotationVector, float time, float delay, bool unscaledTime,
     Method tweenType) {
-    return TweenFactory::Make<RotateConstant>("DORotateConstant", TransformOf(tweenObject), time, delay, unscaledTime, tweenType,
-                                rotationVector);
+    return TweenFactory::Make<RotateConstant>("DORotateConstant", TransformOf(tweenObject), time, delay, unscaledTime,
+                                              tweenType, rotationVector);
 }
 
 std::shared_ptr<TransformTweenCases::LookAt> TransformTweenCases::DOLookAt(engine::Component* tweenObject,
                                                                            Vector3 resultValue, float time, float delay,
                                                                            bool unscaledTime, Method tweenType) {
-    return TweenFactory::Make<LookAt>("DOLookAt", TransformOf(tweenObject), time, delay, unscaledTime, tweenType, resultValue);
+    return TweenFactory::Make<LookAt>("DOLookAt", TransformOf(tweenObject), time, delay, unscaledTime, tweenType,
+                                      resultValue);
 }
 
 std::shared_ptr<TransformTweenCases::LookAt2D> TransformTweenCases::DOLookAt2D(engine::Component* tweenObject,
@@ -482,21 +494,22 @@ std::shared_ptr<TransformTweenCases::LookAt2D> TransformTweenCases::DOLookAt2D(e
                                                                                LookAt2D::LookAtType type, float time,
                                                                                float delay, bool unscaledTime,
                                                                                Method tweenType) {
-    return TweenFactory::Make<LookAt2D>("DOLookAt2D", TransformOf(tweenObject), time, delay, unscaledTime, tweenType, resultValue,
-                          type);
+    return TweenFactory::Make<LookAt2D>("DOLookAt2D", TransformOf(tweenObject), time, delay, unscaledTime, tweenType,
+                                        resultValue, type);
 }
 
 std::shared_ptr<TransformTweenCases::Shake> TransformTweenCases::DOShake(engine::Component* tweenObject,
                                                                          float magnitude, float time, float delay,
                                                                          bool unscaledTime, Method tweenType) {
-    return TweenFactory::Make<Shake>("DOShake", TransformOf(tweenObject), time, delay, unscaledTime, tweenType, magnitude);
+    return TweenFactory::Make<Shake>("DOShake", TransformOf(tweenObject), time, delay, unscaledTime, tweenType,
+                                     magnitude);
 }
 
 std::shared_ptr<TransformTweenCases::BezierPosition> TransformTweenCases::DOBezierMove(
     engine::Component* tweenObject, Vector3 resultValue, float upOffset, float rightOffset, float time, float delay,
     bool unscaledTime, Method tweenType) {
-    return TweenFactory::Make<BezierPosition>("DOBezierMove", TransformOf(tweenObject), time, delay, unscaledTime, tweenType,
-                                resultValue, upOffset, rightOffset);
+    return TweenFactory::Make<BezierPosition>("DOBezierMove", TransformOf(tweenObject), time, delay, unscaledTime,
+                                              tweenType, resultValue, upOffset, rightOffset);
 }
 
 std::shared_ptr<TransformTweenCases::BezierFollow> TransformTweenCases::DOBezierFollow(
@@ -504,15 +517,16 @@ std::shared_ptr<TransformTweenCases::BezierFollow> TransformTweenCases::DOBezier
     bool unscaledTime, Method tweenType) {
     // BezierFollow also stops at its first pass without the transform it follows.
     if (!resultValue && tweenObject) TweenFactory::ReportMissingTarget("DOBezierFollow");
-    return TweenFactory::Make<BezierFollow>("DOBezierFollow", TransformOf(tweenObject), time, delay, unscaledTime, tweenType,
-                              resultValue, upOffset, rightOffset);
+    return TweenFactory::Make<BezierFollow>("DOBezierFollow", TransformOf(tweenObject), time, delay, unscaledTime,
+                                            tweenType, resultValue, upOffset, rightOffset);
 }
 
 std::shared_ptr<TransformTweenCases::Path> TransformTweenCases::DoPath(engine::Component* tweenObject,
                                                                        std::vector<Vector3> path, float time,
                                                                        float delay, bool unscaledTime,
                                                                        Method tweenType) {
-    return TweenFactory::Make<Path>("DoPath", TransformOf(tweenObject), time, delay, unscaledTime, tweenType, std::move(path));
+    return TweenFactory::Make<Path>("DoPath", TransformOf(tweenObject), time, delay, unscaledTime, tweenType,
+                                    std::move(path));
 }
 
 std::shared_ptr<TransformTweenCases::Follow> TransformTweenCases::DoFollow(engine::Component* tweenObject,
@@ -520,8 +534,8 @@ std::shared_ptr<TransformTweenCases::Follow> TransformTweenCases::DoFollow(engin
                                                                            float minimumDistance, float delay,
                                                                            bool unscaledTime, Method tweenType) {
     if (!target && tweenObject) TweenFactory::ReportMissingTarget("DoFollow");
-    return TweenFactory::Make<Follow>("DoFollow", TransformOf(tweenObject), SystemTweenCases::kEndless, delay, unscaledTime,
-                        tweenType, target, speed, minimumDistance);
+    return TweenFactory::Make<Follow>("DoFollow", TransformOf(tweenObject), SystemTweenCases::kEndless, delay,
+                                      unscaledTime, tweenType, target, speed, minimumDistance);
 }
 
 }  // namespace Vornay

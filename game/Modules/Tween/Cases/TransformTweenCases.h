@@ -123,8 +123,8 @@ public:
     // Uniform scale min -> max in the first half, max -> min in the second, by elapsed time.
     class PingPongScale final : public TweenCase {
     public:
-        PingPongScale(Transform* tweenObject, float minValue, float maxValue, float time, Ease::Type positiveScaleEasing,
-                      Ease::Type negativeScaleEasing);
+        PingPongScale(Transform* tweenObject, float minValue, float maxValue, float time,
+                      Ease::Type positiveScaleEasing, Ease::Type negativeScaleEasing);
         bool Validate() override { return tweenObject.Get() != nullptr; }
         void Invoke(float deltaTime) override;
         void DefaultComplete() override;
@@ -308,8 +308,8 @@ public:
                                             float delay = 0.0f, bool unscaledTime = false,
                                             Method tweenType = Method::PerFrame);
     // Duration = firstScaleTime + secondScaleTime.
-    static std::shared_ptr<PushScale> DOPushScale(engine::Component* tweenObject, Vector3 firstScale, Vector3 secondScale,
-                                                  float firstScaleTime, float secondScaleTime,
+    static std::shared_ptr<PushScale> DOPushScale(engine::Component* tweenObject, Vector3 firstScale,
+                                                  Vector3 secondScale, float firstScaleTime, float secondScaleTime,
                                                   Ease::Type firstScaleEasing = Ease::Type::Linear,
                                                   Ease::Type secondScaleEasing = Ease::Type::Linear, float delay = 0.0f,
                                                   bool unscaledTime = false, Method tweenType = Method::PerFrame);
@@ -319,18 +319,18 @@ public:
                                                   Ease::Type secondScaleEasing = Ease::Type::Linear, float delay = 0.0f,
                                                   bool unscaledTime = false, Method tweenType = Method::PerFrame);
     // Always in the per-frame phase.
-    static std::shared_ptr<PingPongScale> DOPingPongScale(engine::Component* tweenObject, float minValue, float maxValue,
-                                                          float time, Ease::Type positiveScaleEasing,
+    static std::shared_ptr<PingPongScale> DOPingPongScale(engine::Component* tweenObject, float minValue,
+                                                          float maxValue, float time, Ease::Type positiveScaleEasing,
                                                           Ease::Type negativeScaleEasing, float delay = 0.0f,
                                                           bool unscaledTime = false);
     static std::shared_ptr<RotateAngle> DORotate(engine::Component* tweenObject, Vector3 resultValue, float time,
                                                  float delay = 0.0f, bool unscaledTime = false,
                                                  Method tweenType = Method::PerFrame);
-    static std::shared_ptr<RotateQuaternion> DORotate(engine::Component* tweenObject, Quaternion resultValue, float time,
-                                                      float delay = 0.0f, bool unscaledTime = false,
+    static std::shared_ptr<RotateQuaternion> DORotate(engine::Component* tweenObject, Quaternion resultValue,
+                                                      float time, float delay = 0.0f, bool unscaledTime = false,
                                                       Method tweenType = Method::PerFrame);
-    static std::shared_ptr<LocalRotate> DOLocalRotate(engine::Component* tweenObject, Quaternion resultValue, float time,
-                                                      float delay = 0.0f, bool unscaledTime = false,
+    static std::shared_ptr<LocalRotate> DOLocalRotate(engine::Component* tweenObject, Quaternion resultValue,
+                                                      float time, float delay = 0.0f, bool unscaledTime = false,
                                                       Method tweenType = Method::PerFrame);
     static std::shared_ptr<LocalRotateAngle> DOLocalRotate(engine::Component* tweenObject, Vector3 resultValue,
                                                            float time, float delay = 0.0f, bool unscaledTime = false,
@@ -344,8 +344,9 @@ public:
     static std::shared_ptr<LookAt2D> DOLookAt2D(engine::Component* tweenObject, Vector3 resultValue,
                                                 LookAt2D::LookAtType type, float time, float delay = 0.0f,
                                                 bool unscaledTime = false, Method tweenType = Method::PerFrame);
-    static std::shared_ptr<Shake> DOShake(engine::Component* tweenObject, float magnitude, float time, float delay = 0.0f,
-                                          bool unscaledTime = false, Method tweenType = Method::PerFrame);
+    static std::shared_ptr<Shake> DOShake(engine::Component* tweenObject, float magnitude, float time,
+                                          float delay = 0.0f, bool unscaledTime = false,
+                                          Method tweenType = Method::PerFrame);
     static std::shared_ptr<BezierPosition> DOBezierMove(engine::Component* tweenObject, Vector3 resultValue,
                                                         float upOffset, float rightOffset, float time,
                                                         float delay = 0.0f, bool unscaledTime = false,

@@ -4,9 +4,9 @@
 
 namespace Vornay {
 
-std::shared_ptr<UITweenCases::CanvasGroupFade> UITweenCases::DOFade(engine::CanvasGroup* tweenObject,
-                                                                    float resultValue, float time, float delay,
-                                                                    bool unscaledTime, UpdateMethod tweenType) {
+std::shared_ptr<UITweenCases::CanvasGroupFade> UITweenCases::DOFade(engine::CanvasGroup* tweenObject, float resultValue,
+                                                                    float time, float delay, bool unscaledTime,
+                                                                    UpdateMethod tweenType) {
     return TweenFactory::Make<CanvasGroupFade>("DOFade", tweenObject, time, delay, unscaledTime, tweenType,
                                                resultValue);
 }

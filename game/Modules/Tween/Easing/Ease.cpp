@@ -28,21 +28,21 @@ using Table = std::array<std::shared_ptr<Ease::IEasingFunction>, Ease::kTypeCoun
 
 const Table& Functions() {
     static const Table table = {
-        std::make_shared<Ease::LinearEasingFunction>(),     std::make_shared<Ease::QuadInEasingFunction>(),
-        std::make_shared<Ease::QuadOutEasingFunction>(),    std::make_shared<Ease::QuadOutInEasingFunction>(),
-        std::make_shared<Ease::CubicInEasingFunction>(),    std::make_shared<Ease::CubicOutEasingFunction>(),
-        std::make_shared<Ease::CubicInOutEasingFunction>(), std::make_shared<Ease::QuartInEasingFunction>(),
-        std::make_shared<Ease::QuartOutEasingFunction>(),   std::make_shared<Ease::QuartInOutEasingFunction>(),
-        std::make_shared<Ease::QuintInEasingFunction>(),    std::make_shared<Ease::QuintOutEasingFunction>(),
-        std::make_shared<Ease::QuintInOutEasingFunction>(), std::make_shared<Ease::SineInEasingFunction>(),
-        std::make_shared<Ease::SineOutEasingFunction>(),    std::make_shared<Ease::SineInOutEasingFunction>(),
-        std::make_shared<Ease::CircInEasingFunction>(),     std::make_shared<Ease::CircOutEasingFunction>(),
-        std::make_shared<Ease::CircInOutEasingFunction>(),  std::make_shared<Ease::ExpoInEasingFunction>(),
-        std::make_shared<Ease::ExpoOutEasingFunction>(),    std::make_shared<Ease::ExpoInOutEasingFunction>(),
-        std::make_shared<Ease::ElasticInEasingFunction>(),  std::make_shared<Ease::ElasticOutEasingFunction>(),
+        std::make_shared<Ease::LinearEasingFunction>(),       std::make_shared<Ease::QuadInEasingFunction>(),
+        std::make_shared<Ease::QuadOutEasingFunction>(),      std::make_shared<Ease::QuadOutInEasingFunction>(),
+        std::make_shared<Ease::CubicInEasingFunction>(),      std::make_shared<Ease::CubicOutEasingFunction>(),
+        std::make_shared<Ease::CubicInOutEasingFunction>(),   std::make_shared<Ease::QuartInEasingFunction>(),
+        std::make_shared<Ease::QuartOutEasingFunction>(),     std::make_shared<Ease::QuartInOutEasingFunction>(),
+        std::make_shared<Ease::QuintInEasingFunction>(),      std::make_shared<Ease::QuintOutEasingFunction>(),
+        std::make_shared<Ease::QuintInOutEasingFunction>(),   std::make_shared<Ease::SineInEasingFunction>(),
+        std::make_shared<Ease::SineOutEasingFunction>(),      std::make_shared<Ease::SineInOutEasingFunction>(),
+        std::make_shared<Ease::CircInEasingFunction>(),       std::make_shared<Ease::CircOutEasingFunction>(),
+        std::make_shared<Ease::CircInOutEasingFunction>(),    std::make_shared<Ease::ExpoInEasingFunction>(),
+        std::make_shared<Ease::ExpoOutEasingFunction>(),      std::make_shared<Ease::ExpoInOutEasingFunction>(),
+        std::make_shared<Ease::ElasticInEasingFunction>(),    std::make_shared<Ease::ElasticOutEasingFunction>(),
         std::make_shared<Ease::ElastinInOutEasingFunction>(), std::make_shared<Ease::BackInEasingFunction>(),
-        std::make_shared<Ease::BackOutEasingFunction>(),    std::make_shared<Ease::BackInOutEasingFunction>(),
-        std::make_shared<Ease::BounceInEasingFunction>(),   std::make_shared<Ease::BounceOutEasingFunction>(),
+        std::make_shared<Ease::BackOutEasingFunction>(),      std::make_shared<Ease::BackInOutEasingFunction>(),
+        std::make_shared<Ease::BounceInEasingFunction>(),     std::make_shared<Ease::BounceOutEasingFunction>(),
         std::make_shared<Ease::BounceInOutEasingFunction>(),
     };
     return table;
@@ -63,7 +63,8 @@ CustomTable& Custom() {
 // A smooth ease-in-out (3p^2 - 2p^3): two keys with flat tangents.
 std::shared_ptr<CustomEasingFunction> MakeDefault() {
     return std::make_shared<CustomEasingFunction>(
-        "default", engine::AnimationCurve{engine::Keyframe(0.0f, 0.0f, 0.0f, 0.0f), engine::Keyframe(1.0f, 1.0f, 0.0f, 0.0f)});
+        "default",
+        engine::AnimationCurve{engine::Keyframe(0.0f, 0.0f, 0.0f, 0.0f), engine::Keyframe(1.0f, 1.0f, 0.0f, 0.0f)});
 }
 
 const std::shared_ptr<CustomEasingFunction>& DefaultEasing() {

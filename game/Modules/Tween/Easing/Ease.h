@@ -35,10 +35,10 @@ public:
     static constexpr float PI = 3.1415927f;
     static constexpr float HALF_PI = 1.5707964f;
 
-#define VORNAY_EASING_FUNCTION(Name)                                 \
-    class Name##EasingFunction final : public IEasingFunction {      \
-    public:                                                          \
-        [[nodiscard]] float Interpolate(float p) const override;     \
+#define VORNAY_EASING_FUNCTION(Name)                             \
+    class Name##EasingFunction final : public IEasingFunction {  \
+    public:                                                      \
+        [[nodiscard]] float Interpolate(float p) const override; \
     };
     VORNAY_EASING_FUNCTION(Linear)
     VORNAY_EASING_FUNCTION(QuadIn)

@@ -23,7 +23,9 @@ std::vector<Ease::Type> AllTypes() {
     return types;
 }
 
-CustomEasingFunction Curve(const char* name, AnimationCurve curve) { return CustomEasingFunction(name, std::move(curve)); }
+CustomEasingFunction Curve(const char* name, AnimationCurve curve) {
+    return CustomEasingFunction(name, std::move(curve));
+}
 
 }  // namespace
 
@@ -79,16 +81,14 @@ TEST(Ease, TheAuthoredSpellingsNameTheKinds) {
     EXPECT_EQ(engine::EnumParse<Ease::Type>("ElastinInOut"), static_cast<Ease::Type>(24));
     EXPECT_EQ(engine::EnumParse<Ease::Type>("BounceInOut"), static_cast<Ease::Type>(30));
     EXPECT_EQ(engine::EnumParse<Ease::Type>("ElasticInOut"), std::nullopt);
-    EXPECT_EQ(Ease::GetFunction(Ease::Type::BounceInOut).get(),
-              Ease::GetFunction(static_cast<Ease::Type>(30)).get());
+    EXPECT_EQ(Ease::GetFunction(Ease::Type::BounceInOut).get(), Ease::GetFunction(static_cast<Ease::Type>(30)).get());
     EXPECT_NE(dynamic_cast<Ease::BounceInOutEasingFunction*>(Ease::GetFunction(Ease::Type::BounceInOut).get()),
               nullptr);
 }
 
 TEST(Ease, OutOfRangeKindFallsBackToLinear) {
     for (int value : {-1, 31, 1000}) {
-        EXPECT_EQ(Ease::GetFunction(static_cast<Ease::Type>(value)).get(),
-                  Ease::GetFunction(Ease::Type::Linear).get());
+        EXPECT_EQ(Ease::GetFunction(static_cast<Ease::Type>(value)).get(), Ease::GetFunction(Ease::Type::Linear).get());
     }
 }
 

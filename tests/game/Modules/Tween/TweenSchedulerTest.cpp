@@ -70,7 +70,8 @@ TEST_F(TweenScheduler, CompletingStepSeesStateAboveOneThenTheFinalValue) {
 
 TEST_F(TweenScheduler, StartDelayHoldsProgressIncludingTheStepInWhichItRunsOut) {
     std::vector<float> values;
-    Tween::DoFloat(0.0f, 1.0f, 0.5f, [&](float v) { values.push_back(v); }, 0.5f);
+    Tween::DoFloat(
+        0.0f, 1.0f, 0.5f, [&](float v) { values.push_back(v); }, 0.5f);
     Frames(2);
     EXPECT_TRUE(values.empty());
     Frames(2);
@@ -84,7 +85,8 @@ TEST_F(TweenScheduler, AtTimeScaleZeroScaledCasesStandStillAndUnscaledOnesRun) {
     auto delayed = StartProbe(1.0f);
     delayed->SetDelay(0.5f);
     Tween::DelayedCall(0.5f, [&] { ++scaled; });
-    Tween::DelayedCall(0.5f, [&] { ++unscaled; }, true);
+    Tween::DelayedCall(
+        0.5f, [&] { ++unscaled; }, true);
     Frames(4);
     EXPECT_EQ(scaled, 0);
     EXPECT_EQ(unscaled, 1);
@@ -108,9 +110,21 @@ TEST_F(TweenScheduler, KilledCasesRunNoCompletionStepOrEvent) {
         void (*act)(TweenCase&);
     };
     const Row rows[] = {
-        {"kill twice", [](TweenCase& c) { c.Kill(); c.Kill(); }},
-        {"kill then complete", [](TweenCase& c) { c.Kill(); c.Complete(); }},
-        {"complete then kill", [](TweenCase& c) { c.Complete(); c.Kill(); }},
+        {"kill twice",
+         [](TweenCase& c) {
+             c.Kill();
+             c.Kill();
+         }},
+        {"kill then complete",
+         [](TweenCase& c) {
+             c.Kill();
+             c.Complete();
+         }},
+        {"complete then kill",
+         [](TweenCase& c) {
+             c.Complete();
+             c.Kill();
+         }},
     };
     for (const Row& row : rows) {
         auto probe = StartProbe(0.5f);
@@ -152,16 +166,19 @@ TEST_F(TweenScheduler, FullPhasesGrowByFiftyWithTheWarning) {
     EXPECT_EQ(log.Lines().size(), 0u);
     StartProbe(5.0f);
     EXPECT_EQ(PerFramePhase().tweens.size(), 350u);
-    EXPECT_TRUE(log.Contains("[Tween]: The amount of the tweens (update) was adjusted. Current size - 350. "
-                             "Change the default amount to prevent performance leak!"));
+    EXPECT_TRUE(
+        log.Contains("[Tween]: The amount of the tweens (update) was adjusted. Current size - 350. "
+                     "Change the default amount to prevent performance leak!"));
 
     StartProbe(5.0f, UpdateMethod::AfterFrame);
     EXPECT_EQ(Tween::GetPhase(UpdateMethod::AfterFrame)->tweens.size(), 50u);
-    EXPECT_TRUE(log.Contains("[Tween]: The amount of the tweens (late) was adjusted. Current size - 50. "
-                             "Change the default amount to prevent performance leak!"));
+    EXPECT_TRUE(
+        log.Contains("[Tween]: The amount of the tweens (late) was adjusted. Current size - 50. "
+                     "Change the default amount to prevent performance leak!"));
     for (int i = 0; i < 31; ++i) StartProbe(5.0f, UpdateMethod::PhysicsStep);
-    EXPECT_TRUE(log.Contains("[Tween]: The amount of the tweens (fixed) was adjusted. Current size - 80. "
-                             "Change the default amount to prevent performance leak!"));
+    EXPECT_TRUE(
+        log.Contains("[Tween]: The amount of the tweens (fixed) was adjusted. Current size - 80. "
+                     "Change the default amount to prevent performance leak!"));
     EXPECT_EQ(log.Lines().size(), 3u);
 }
 
@@ -217,8 +234,10 @@ TEST_F(TweenScheduler, EachPhaseIsSteppedByItsOwnCallback) {
     int physics = 0;
     int afterFrame = 0;
     Tween::DelayedCall(1.0f, [&] { ++perFrame; });
-    Tween::DelayedCall(1.0f, [&] { ++physics; }, false, UpdateMethod::PhysicsStep);
-    Tween::DelayedCall(1.0f, [&] { ++afterFrame; }, false, UpdateMethod::AfterFrame);
+    Tween::DelayedCall(
+        1.0f, [&] { ++physics; }, false, UpdateMethod::PhysicsStep);
+    Tween::DelayedCall(
+        1.0f, [&] { ++afterFrame; }, false, UpdateMethod::AfterFrame);
     Frames(2);
     // Two physics steps per frame.
     EXPECT_EQ(Tween::GetPhase(UpdateMethod::PhysicsStep)->framesCount, 4);
