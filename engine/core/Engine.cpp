@@ -371,56 +371,64 @@ Scene* Engine::ActivateLoadedScene(PendingLoad& load) {
     return scene;
 }
 
-Scene* Engine::LoadSceneNow(std::string_view nameOrPath, LoadSceneMode mode) {
+namespace {
+
+// The build list's entry for a scene name, path or build index; logs when there is none.
+std::optional<SceneEntry> ResolveScene(std::string_view nameOrPath) {
     auto& hooks = SceneContent();
     auto entry = hooks.resolveName ? hooks.resolveName(nameOrPath) : std::nullopt;
     if (!entry) {
         Debug::LogError("Scene '" + std::string(nameOrPath) +
                         "' couldn't be loaded because it has not been added to the build settings");
-        return nullptr;
     }
-    PendingLoad load{nullptr, *entry, mode, hooks.prepare(*entry)};
-    return ActivateLoadedScene(load);
+    return entry;
 }
 
-Scene* Engine::LoadSceneNow(int buildIndex, LoadSceneMode mode) {
+std::optional<SceneEntry> ResolveScene(int buildIndex) {
     auto& hooks = SceneContent();
     auto entry = hooks.resolveIndex ? hooks.resolveIndex(buildIndex) : std::nullopt;
     if (!entry) {
         Debug::LogError("Scene with build index " + std::to_string(buildIndex) +
                         " couldn't be loaded because it has not been added to the build settings");
-        return nullptr;
     }
-    PendingLoad load{nullptr, *entry, mode, hooks.prepare(*entry)};
+    return entry;
+}
+
+}  // namespace
+
+Scene* Engine::LoadSceneNow(const SceneEntry& entry, LoadSceneMode mode) {
+    PendingLoad load{nullptr, entry, mode, SceneContent().prepare(entry)};
     return ActivateLoadedScene(load);
 }
 
-std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(std::string_view nameOrPath, LoadSceneMode mode) {
-    auto& hooks = SceneContent();
-    auto entry = hooks.resolveName ? hooks.resolveName(nameOrPath) : std::nullopt;
-    if (!entry) {
-        Debug::LogError("Scene '" + std::string(nameOrPath) +
-                        "' couldn't be loaded because it has not been added to the build settings");
-        return nullptr;
-    }
+Scene* Engine::LoadSceneNow(std::string_view nameOrPath, LoadSceneMode mode) {
+    auto entry = ResolveScene(nameOrPath);
+    return entry ? LoadSceneNow(*entry, mode) : nullptr;
+}
+
+Scene* Engine::LoadSceneNow(int buildIndex, LoadSceneMode mode) {
+    auto entry = ResolveScene(buildIndex);
+    return entry ? LoadSceneNow(*entry, mode) : nullptr;
+}
+
+std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const SceneEntry& entry, LoadSceneMode mode) {
     auto load = std::make_unique<PendingLoad>();
     load->op = std::make_shared<AsyncOperation>();
-    load->entry = *entry;
+    load->entry = entry;
     load->mode = mode;
     auto op = load->op;
     pendingLoads_.push_back(std::move(load));
     return op;
 }
 
+std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(std::string_view nameOrPath, LoadSceneMode mode) {
+    auto entry = ResolveScene(nameOrPath);
+    return entry ? LoadSceneAsync(*entry, mode) : nullptr;
+}
+
 std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
-    auto& hooks = SceneContent();
-    auto entry = hooks.resolveIndex ? hooks.resolveIndex(buildIndex) : std::nullopt;
-    if (!entry) {
-        Debug::LogError("Scene with build index " + std::to_string(buildIndex) +
-                        " couldn't be loaded because it has not been added to the build settings");
-        return nullptr;
-    }
-    return LoadSceneAsync(entry->path, mode);
+    auto entry = ResolveScene(buildIndex);
+    return entry ? LoadSceneAsync(*entry, mode) : nullptr;
 }
 
 void Engine::ProcessSceneLoads() {

@@ -29,6 +29,7 @@ class GameObject;
 class Object;
 class Scene;
 class Transform;
+struct SceneEntry;
 
 enum class LoadSceneMode { Single = 0, Additive = 1 };
 
@@ -72,6 +73,8 @@ public:
     std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view nameOrPath,
                                                    LoadSceneMode mode = LoadSceneMode::Single);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    Scene* LoadSceneNow(const SceneEntry& entry, LoadSceneMode mode);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const SceneEntry& entry, LoadSceneMode mode);
     void UnloadScene(Scene* scene);
     Event<Scene&, LoadSceneMode> sceneLoaded;
     Event<Scene&> sceneUnloaded;
