@@ -87,6 +87,7 @@ struct ColliderProxy {
 
 struct BodyProxy {
     Rigidbody* rigidbody = nullptr;
+    std::uint32_t order = 0;  // join order, for a stable write-back
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> rigid;
     std::vector<ColliderProxy*> children;  // in compound order
@@ -219,7 +220,8 @@ struct PhysicsWorld::Impl {
     std::vector<ContactPoint> contacts;
     // Reused every step so that steady play allocates nothing per contact.
     std::vector<ObjectHandle> scratchTargets;
-    std::vector<BodyProxy*> scratchBodies;
+    std::vector<std::pair<int, BodyProxy*>> scratchBodies;
+    std::uint32_t nextBodyOrder = 1;
     std::vector<const btCollisionObject*> scratchCandidates;
     std::vector<std::pair<std::uint32_t, Collider*>> scratchFound;
     Collision scratchCollision;
@@ -397,6 +399,7 @@ struct PhysicsWorld::Impl {
         EnsureSettings();
         auto b = std::make_unique<BodyProxy>();
         b->rigidbody = &rb;
+        b->order = nextBodyOrder++;
         b->compound = std::make_unique<btCompoundShape>(true, 0);
         btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, &emptyShape);
         info.m_friction = 0.6f;
@@ -917,20 +920,21 @@ struct PhysicsWorld::Impl {
     void WriteBack() {
         scratchBodies.clear();
         for (auto& bp : bodies) {
-            if (!bp->kinematic && bp->inWorld && bp->rigid->isActive()) scratchBodies.push_back(bp.get());
+            if (!bp->kinematic && bp->inWorld && bp->rigid->isActive()) {
+                scratchBodies.push_back({Depth(bp->rigidbody->transform()), bp.get()});
+            }
         }
         // Parents before children, so that writing a parent does not move a child already written.
-        std::stable_sort(scratchBodies.begin(), scratchBodies.end(), [](const BodyProxy* x, const BodyProxy* y) {
-            return Depth(x->rigidbody->transform()) < Depth(y->rigidbody->transform());
+        std::sort(scratchBodies.begin(), scratchBodies.end(), [](const auto& x, const auto& y) {
+            return x.first != y.first ? x.first < y.first : x.second->order < y.second->order;
         });
-        for (BodyProxy* b : scratchBodies) {
+        for (const auto& [depth, b] : scratchBodies) {
             Transform* t = b->rigidbody->transform();
             const btTransform& pose = b->rigid->getWorldTransform();
             t->SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
-            b->version = t->changeVersion();
         }
-        // A parent written after its child's version was taken moved the child: take them again.
-        for (BodyProxy* b : scratchBodies) b->version = b->rigidbody->transform()->changeVersion();
+        // Taken after all writes: a parent written later would have moved its child.
+        for (const auto& [depth, b] : scratchBodies) b->version = b->rigidbody->transform()->changeVersion();
     }
 
     ColliderProxy* ColliderOf(const btCollisionObject* o, int index) const {

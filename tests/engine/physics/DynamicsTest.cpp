@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/math/Quaternion.h"
 #include "engine/physics/CharacterJoint.h"
@@ -22,9 +24,9 @@ protected:
         Sphere(go, radius);
         return go->AddComponent<Rigidbody>();
     }
-    GameObject* Ground() {
+    GameObject* Ground(float width = 20.0f) {
         GameObject* g = Make(world, "Ground", {0, 0, 0}, "Ground");
-        Box(g, {20, 1, 20});
+        Box(g, {width, 1, width});
         return g;
     }
     TestWorld world;
@@ -242,6 +244,93 @@ TEST_F(DynamicsTest, JointPulledPastItsBreakForceGoesAway) {
     EXPECT_EQ(hinge.Get(), nullptr);
     world.Frames(10, kStep);
     EXPECT_LT(c.lower->transform()->position().y, 3.0f);  // falling free
+}
+
+// A body as an enemy model carries it: hips, spine and head nested in the hierarchy, each a part
+// on the ragdoll layer with its own body, the lower two jointed to the one above.
+struct Body {
+    GameObject* root;
+    std::vector<Rigidbody*> parts;
+    std::vector<CharacterJoint*> joints;
+};
+
+Body MakeBody(TestWorld& world) {
+    Body b{Make(world, "Enemy", {0, 0, 0}, "Enemy"), {}, {}};
+    Transform* parent = b.root->transform();
+    const float heights[] = {1.0f, 1.6f, 2.2f};
+    const char* names[] = {"Hips", "Spine", "Head"};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* part = Make(world, names[i], {0, heights[i], 0}, "Ragdoll", parent);
+        Capsule(part, 0.15f, 0.6f);
+        b.parts.push_back(part->AddComponent<Rigidbody>());
+        if (i > 0) {
+            auto* joint = part->AddComponent<CharacterJoint>();
+            joint->connectedBody = b.parts[static_cast<std::size_t>(i - 1)];
+            joint->anchor = {0, -0.3f, 0};
+            b.joints.push_back(joint);
+        }
+        parent = part->transform();
+    }
+    return b;
+}
+
+void Freeze(Body& b) {
+    for (Rigidbody* r : b.parts) {
+        r->SetIsKinematic(true);
+        r->SetUseGravity(false);
+        r->Sleep();
+        r->GetComponent<Collider>()->SetEnabled(false);
+    }
+}
+
+float WorstJointGap(const Body& b) {
+    float worst = 0.0f;
+    for (const CharacterJoint* j : b.joints) {
+        const Vector3 own = j->transform()->TransformPoint(j->anchor);
+        const Vector3 other = j->connectedBody->transform()->TransformPoint({0, 0.3f, 0});
+        worst = std::max(worst, Vector3::Distance(own, other));
+    }
+    return worst;
+}
+
+TEST_F(DynamicsTest, RagdollFrozenFollowsItsRootFallsLooseAndFreezesWhereItLies) {
+    Ground(200.0f);
+    Body body = MakeBody(world);
+    Freeze(body);
+    world.Frame(kStep);
+    body.root->transform()->SetPosition({2, 0, 0});
+    world.Frames(5, kStep);
+    EXPECT_NEAR(body.parts[2]->transform()->position().x, 2.0f, 1e-5f);
+    EXPECT_NEAR(body.parts[2]->transform()->position().y, 2.2f, 1e-5f);
+
+    // Let loose with a push from one unit in front of it, as a death does.
+    for (Rigidbody* r : body.parts) {
+        r->SetIsKinematic(false);
+        r->SetUseGravity(true);
+        r->WakeUp();
+        r->GetComponent<Collider>()->SetEnabled(true);
+        r->AddExplosionForce(700.0f, {2, 1, 1}, 100.0f);
+    }
+    float worstGap = 0.0f;
+    for (int i = 0; i < 150; ++i) {
+        world.Frame(kStep);
+        worstGap = std::max(worstGap, WorstJointGap(body));
+    }
+    EXPECT_LT(worstGap, 0.1f);
+    for (Rigidbody* r : body.parts) {
+        EXPECT_LT(r->transform()->position().y, 0.9f) << r->gameObject()->name();  // lying down
+        EXPECT_GT(r->transform()->position().y, 0.5f) << r->gameObject()->name();  // on the ground
+        EXPECT_LT(r->transform()->position().z, 0.0f) << r->gameObject()->name();  // pushed away
+    }
+
+    Freeze(body);
+    std::vector<Vector3> lying;
+    for (Rigidbody* r : body.parts) lying.push_back(r->transform()->position());
+    world.Frames(50, kStep);
+    for (std::size_t i = 0; i < lying.size(); ++i) {
+        EXPECT_EQ(body.parts[i]->transform()->position(), lying[i]);
+        EXPECT_TRUE(body.parts[i]->IsSleeping());
+    }
 }
 
 TEST_F(DynamicsTest, JointWaitsWhileBodiesAreKinematic) {
