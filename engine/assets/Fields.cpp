@@ -69,8 +69,13 @@ Object* LoadReferencedTemplate(std::string_view path) { return Resources::LoadTe
 
 Asset* LoadReferencedAsset(std::string_view path, const std::type_info& expected, const std::string& file,
                            const std::string& field) {
-    if (!Resources::Exists(path)) throw ContentError(file, field, "no asset at '" + std::string(path) + "'");
-    return Resources::LoadAsset(path, expected);
+    // Types with a loader (textures, sprites) may come from image files rather than JSON.
+    if (!Resources::Exists(path) && !Resources::HasLoader(expected)) {
+        throw ContentError(file, field, "no asset at '" + std::string(path) + "'");
+    }
+    Asset* asset = Resources::LoadAsset(path, expected);
+    if (!asset) throw ContentError(file, field, "no asset at '" + std::string(path) + "'");
+    return asset;
 }
 
 Asset* CreateInlineAsset(const Json& json, const std::type_info& expected, ReadContext& ctx, const std::string& field) {

@@ -128,6 +128,8 @@ void Resources::RegisterLoader(const std::type_info& type, Loader loader) {
     C().loaders[std::type_index(type)] = std::move(loader);
 }
 
+bool Resources::HasLoader(const std::type_info& type) { return C().loaders.contains(std::type_index(type)); }
+
 Asset* Resources::LoadAsset(std::string_view path, const std::type_info& expected) {
     auto& c = C();
     const std::string p = Normalise(path);

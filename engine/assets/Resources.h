@@ -57,6 +57,8 @@ public:
     // Loaders for asset types that are not plain JSON records (textures from PNG files, ...).
     using Loader = std::function<Asset*(std::string_view path)>;
     static void RegisterLoader(const std::type_info& type, Loader loader);
+    // True when assets of that type are read by a loader (they may live in non-JSON files).
+    [[nodiscard]] static bool HasLoader(const std::type_info& type);
 
     [[nodiscard]] static const std::filesystem::path& root();
     static void SetRoot(std::filesystem::path root);

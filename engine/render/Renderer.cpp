@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -24,6 +25,12 @@ Bounds TransformBounds(const Bounds& local, const Matrix4x4& m) {
 }
 
 }  // namespace
+
+void Renderer::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    Engine::Get().OnComponentEnabledChanged(this);
+}
 
 Material* Renderer::sharedMaterial() const { return sharedMaterials_.empty() ? nullptr : sharedMaterials_[0].Get(); }
 

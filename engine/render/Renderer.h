@@ -17,7 +17,7 @@ namespace engine {
 class Renderer : public Component {
 public:
     [[nodiscard]] bool enabled() const { return enabled_; }
-    void SetEnabled(bool enabled) { enabled_ = enabled; }
+    void SetEnabled(bool enabled);
     [[nodiscard]] bool IsEnabledSelf() const override { return enabled_; }
 
     [[nodiscard]] Material* sharedMaterial() const;

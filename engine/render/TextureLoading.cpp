@@ -13,6 +13,11 @@ namespace engine {
 
 Asset* TextureLoading::Load(std::string_view path) {
     const std::string p(path);
+    // Content paths never leave the assets folder.
+    if (p.find("..") != std::string::npos || p.find('\\') != std::string::npos) {
+        Debug::LogError("Resources: no texture at '" + p + "'");
+        return nullptr;
+    }
     std::unique_ptr<Texture2D> texture(new Texture2D());
     std::string imageFile;
     std::string file;

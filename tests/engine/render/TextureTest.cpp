@@ -7,7 +7,9 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "engine/core/TestWorld.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/UnreadableTextureException.h"
 #include "support/TestFolder.h"
@@ -152,6 +154,10 @@ TEST_F(TextureTest, TexturesAndSpritesLoadByPath) {
               R"({"type": "Sprite", "texture": "ui/atlas_settings", "rect": [0, 0, 32, 16], "pivot": [0, 0], "border": [3, 3, 3, 3]})");
     WriteFile(folder / "ui/bad.json", R"({"type": "Sprite", "texture": "ui/atlas_settings", "rect": [48, 0, 32, 16]})");
     WriteFile(folder / "ui/broken.json", R"({"type": "Texture2D", "file": "ui/missing.png"})");
+    WriteFile(folder / "prefabs/Gem.json",
+              R"({"prefab": {"name": "Gem", "components": [{"type": "SpriteRenderer", "sprite": "icons/gem", "color": [1, 0, 0, 1]}]}})");
+    WriteFile(folder / "prefabs/Lost.json",
+              R"({"prefab": {"name": "Lost", "components": [{"type": "SpriteRenderer", "sprite": "icons/lost"}]}})");
     Resources::SetRoot(folder.Path());
 
     auto* coin = Resources::Load<Texture2D>("icons/coin");
@@ -177,11 +183,23 @@ TEST_F(TextureTest, TexturesAndSpritesLoadByPath) {
     EXPECT_EQ(whole->rect(), Rect(0, 0, 2, 2));
     EXPECT_EQ(whole->pivot(), Vector2(1, 1));
 
+    GameObject* gem = Resources::LoadTemplate("prefabs/Gem");
+    ASSERT_NE(gem, nullptr);
+    EXPECT_EQ(gem->GetComponent<SpriteRenderer>()->sprite(), whole) << "content refers to image sprites by path";
+    EXPECT_EQ(gem->GetComponent<SpriteRenderer>()->color(), Color::red);
+    try {
+        Resources::LoadTemplate("prefabs/Lost");
+        ADD_FAILURE() << "a missing image loaded";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("no asset at 'icons/lost'"), std::string::npos) << e.what();
+    }
+
     EXPECT_THROW(Resources::Load<Sprite>("ui/bad"), ContentError);
     EXPECT_THROW(Resources::Load<Texture2D>("ui/broken"), ContentError);
     LogCapture log;
     EXPECT_EQ(Resources::Load<Texture2D>("icons/none"), nullptr);
-    EXPECT_EQ(log.CountOf(LogType::Error), 1);
+    EXPECT_EQ(Resources::Load<Texture2D>("../icons/coin"), nullptr);
+    EXPECT_EQ(log.CountOf(LogType::Error), 2);
     Resources::SetRoot(GAME_ASSETS_DIR);
 }
 
