@@ -4,10 +4,9 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
-
-class Transform;
 
 class TwoBoneIKConstraint : public Behaviour {
 public:

@@ -5,13 +5,12 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Bounds.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
-
-class Transform;
 
 class SkinnedMeshRenderer : public Renderer {
 public:

@@ -7,13 +7,13 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/CameraState.h"
 #include "engine/render/LensSettings.h"
 
 namespace engine {
 
-class Transform;
 class VirtualCameraNoise;
 
 class VirtualCamera : public Behaviour {
