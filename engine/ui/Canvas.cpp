@@ -18,8 +18,11 @@ namespace {
 
 Canvas* EnabledCanvasAbove(const Canvas& canvas) {
     for (Transform* t = canvas.transform()->parent(); t; t = t->parent()) {
-        for (Canvas* c : t->gameObject()->GetComponents<Canvas>()) {
-            if (c->isActiveAndEnabled()) return c;
+        for (Component* component : t->gameObject()->components()) {
+            UIBehaviour* ui = UIBehaviour::From(component);
+            if (ui && ui->uiRole() == UIBehaviour::UIRole::Canvas && ui->isActiveAndEnabled()) {
+                return static_cast<Canvas*>(ui);
+            }
         }
     }
     return nullptr;

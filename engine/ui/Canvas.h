@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "engine/core/Behaviour.h"
+#include "engine/ui/UIBehaviour.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -20,8 +20,10 @@ struct UIDrawItem;
 
 ENGINE_ENUM(RenderMode, ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2)
 
-class Canvas : public Behaviour {
+class Canvas : public UIBehaviour {
 public:
+    [[nodiscard]] UIRole uiRole() const override { return UIRole::Canvas; }
+
     [[nodiscard]] RenderMode renderMode() const;
     void SetRenderMode(RenderMode mode);
 

@@ -2,15 +2,17 @@
 // Alpha, interactivity and pointer blocking for everything below it; groups nest (alphas multiply,
 // any non-interactable group disables) unless a group ignores its parents.
 
-#include "engine/core/Behaviour.h"
+#include "engine/ui/UIBehaviour.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
 
 namespace engine {
 
 class GameObject;
 
-class CanvasGroup : public Behaviour, public ICanvasRaycastFilter {
+class CanvasGroup : public UIBehaviour, public ICanvasRaycastFilter {
 public:
+    [[nodiscard]] UIRole uiRole() const override { return UIRole::CanvasGroup; }
+
     [[nodiscard]] float alpha() const { return alpha_; }
     void SetAlpha(float value) { alpha_ = value; }
     [[nodiscard]] bool interactable() const { return interactable_; }

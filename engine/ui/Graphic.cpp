@@ -46,8 +46,9 @@ Texture* Graphic::mainTexture() const { return Texture2D::whiteTexture(); }
 
 Canvas* Graphic::canvas() const {
     for (Transform* t = transform(); t; t = t->parent()) {
-        for (Canvas* c : t->gameObject()->GetComponents<Canvas>()) {
-            if (c->isActiveAndEnabled()) return c;
+        for (Component* component : t->gameObject()->components()) {
+            UIBehaviour* ui = UIBehaviour::From(component);
+            if (ui && ui->uiRole() == UIRole::Canvas && ui->isActiveAndEnabled()) return static_cast<Canvas*>(ui);
         }
     }
     return nullptr;
@@ -135,6 +136,7 @@ bool Graphic::Raycast(const Vector2& screenPoint, const Camera* eventCamera) con
     for (const Transform* t = transform(); t; t = t->parent()) {
         bool stopAtThisObject = false;
         for (Component* c : t->gameObject()->components()) {
+            if (c == t) continue;
             if (const auto* canvasHere = dynamic_cast<const Canvas*>(c); canvasHere && canvasHere->overrideSorting()) {
                 stopAtThisObject = true;
             }

@@ -23,6 +23,10 @@ class Texture;
 
 class Graphic : public UIBehaviour {
 public:
+    [[nodiscard]] UIRole uiRole() const override { return UIRole::Graphic; }
+    // Whether masks above may clip it.
+    [[nodiscard]] virtual bool isMaskable() const { return false; }
+
     // The material of graphics without one ("UI/Default").
     static Material* defaultGraphicMaterial();
 

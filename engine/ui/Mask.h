@@ -10,6 +10,7 @@ class Graphic;
 
 class Mask : public UIBehaviour, public ICanvasRaycastFilter {
 public:
+    [[nodiscard]] UIRole uiRole() const override { return UIRole::Mask; }
     // Off: the mask's own graphic is not drawn (it still shapes the mask and takes pointers).
     [[nodiscard]] bool showMaskGraphic() const { return showMaskGraphic_; }
     void SetShowMaskGraphic(bool value) { showMaskGraphic_ = value; }

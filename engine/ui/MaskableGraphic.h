@@ -8,6 +8,7 @@ namespace engine {
 class MaskableGraphic : public Graphic {
 public:
     [[nodiscard]] bool maskable() const { return maskable_; }
+    [[nodiscard]] bool isMaskable() const override { return maskable_; }
     void SetMaskable(bool value);
     // Set by a Mask on the same object: this graphic defines the mask's shape.
     [[nodiscard]] bool isMaskingGraphic() const { return isMaskingGraphic_; }

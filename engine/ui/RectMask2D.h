@@ -10,6 +10,7 @@ namespace engine {
 
 class RectMask2D : public UIBehaviour, public ICanvasRaycastFilter {
 public:
+    [[nodiscard]] UIRole uiRole() const override { return UIRole::RectMask2D; }
     // Left, bottom, right, top; positive shrinks the clip area.
     [[nodiscard]] const Vector4& padding() const { return padding_; }
     void SetPadding(const Vector4& value) { padding_ = value; }

@@ -9,6 +9,13 @@ class RectTransform;
 
 class UIBehaviour : public Behaviour {
 public:
+    // What the canvas walks look for, told without a cast per component (a failed dynamic_cast
+    // compares type names base by base, which the walks over every UI object cannot afford).
+    enum class UIRole { Other, Canvas, CanvasGroup, Graphic, RectMask2D, Mask };
+    [[nodiscard]] virtual UIRole uiRole() const { return UIRole::Other; }
+    // The component as a UI behaviour, or null; the transform is skipped without a cast.
+    [[nodiscard]] static UIBehaviour* From(Component* component);
+
     // Active in the hierarchy and enabled.
     [[nodiscard]] virtual bool IsActive() const { return isActiveAndEnabled(); }
 

@@ -135,42 +135,63 @@ private:
         GameObject* go = t->gameObject();
         if (!go->activeInHierarchy()) return;
         const Canvas* root = groups[state.group].root;
-        if (!isRoot) {
-            for (Canvas* c : go->GetComponents<Canvas>()) {
-                if (!c->enabled()) return;  // a switched-off canvas hides what is under it
-                if (c->overrideSorting()) {
-                    SortingGroup g;
-                    g.root = groups[state.group].root;
-                    g.band = groups[state.group].band;
-                    g.order = c->sortingOrder();
-                    g.sequence = static_cast<int>(groups.size());
-                    groups.push_back(std::move(g));
-                    state.group = groups.size() - 1;
-                }
-            }
-        }
-        for (CanvasGroup* cg : go->GetComponents<CanvasGroup>()) {
-            if (!cg->enabled()) continue;
-            state.alpha = cg->ignoreParentGroups() ? cg->alpha() : state.alpha * cg->alpha();
-        }
-        auto* rect = dynamic_cast<RectTransform*>(t);
         const Transform* canvasTransform = root->transform();
-        // A rect mask clips its own object's graphics too; a mask only what lies below it.
-        if (rect) {
-            for (RectMask2D* m : go->GetComponents<RectMask2D>()) {
-                if (!m->IsActive()) continue;
-                const Rect box = BoxInCanvas(rect, canvasTransform, m->padding());
-                state.clip = state.clip ? Intersect(*state.clip, box) : box;
+        auto* rect = dynamic_cast<RectTransform*>(t);
+        const Mask* mask = nullptr;
+        Graphic* graphics[8];
+        std::size_t graphicCount = 0;
+        // One pass over the components: canvases, groups and rect masks shape what follows.
+        for (Component* component : go->components()) {
+            UIBehaviour* ui = UIBehaviour::From(component);
+            if (!ui) continue;
+            switch (ui->uiRole()) {
+                case UIBehaviour::UIRole::Canvas: {
+                    if (isRoot) break;
+                    const auto* c = static_cast<Canvas*>(ui);
+                    if (!c->enabled()) return;  // a switched-off canvas hides what is under it
+                    if (c->overrideSorting()) {
+                        SortingGroup g;
+                        g.root = groups[state.group].root;
+                        g.band = groups[state.group].band;
+                        g.order = c->sortingOrder();
+                        g.sequence = static_cast<int>(groups.size());
+                        groups.push_back(std::move(g));
+                        state.group = groups.size() - 1;
+                    }
+                    break;
+                }
+                case UIBehaviour::UIRole::CanvasGroup: {
+                    const auto* cg = static_cast<CanvasGroup*>(ui);
+                    if (cg->enabled()) state.alpha = cg->ignoreParentGroups() ? cg->alpha() : state.alpha * cg->alpha();
+                    break;
+                }
+                case UIBehaviour::UIRole::RectMask2D: {
+                    // A rect mask clips its own object's graphics too; a mask only what lies below it.
+                    const auto* m = static_cast<RectMask2D*>(ui);
+                    if (!rect || !m->IsActive()) break;
+                    const Rect box = BoxInCanvas(rect, canvasTransform, m->padding());
+                    state.clip = state.clip ? Intersect(*state.clip, box) : box;
+                    break;
+                }
+                case UIBehaviour::UIRole::Mask: {
+                    const auto* m = static_cast<Mask*>(ui);
+                    if (!mask && m->MaskEnabled()) mask = m;
+                    break;
+                }
+                case UIBehaviour::UIRole::Graphic:
+                    if (graphicCount < std::size(graphics)) graphics[graphicCount++] = static_cast<Graphic*>(ui);
+                    break;
+                case UIBehaviour::UIRole::Other: break;
             }
         }
-        for (Graphic* g : go->GetComponents<Graphic>()) {
+        for (std::size_t i = 0; i < graphicCount; ++i) {
+            Graphic* g = graphics[i];
             if (!g->isActiveAndEnabled() || !g->rectTransform()) continue;
             UIDrawItem item;
             item.graphic = g;
             item.rootCanvas = const_cast<Canvas*>(root);
             item.groupAlpha = state.alpha;
-            const auto* maskable = dynamic_cast<const MaskableGraphic*>(g);
-            if (state.clip && maskable && maskable->maskable()) {
+            if (state.clip && g->isMaskable()) {
                 item.clipped = true;
                 item.clipRect = *state.clip;
                 const Rect box = BoxInCanvas(g->rectTransform(), canvasTransform);
@@ -180,17 +201,12 @@ private:
                 g->canvasRenderer().SetCull(false);
             }
             if (g->canvasRenderer().cull()) continue;
-            if (const Mask* m = go->GetComponent<Mask>(); m && m->MaskEnabled() && m->graphic() == g) {
-                item.visible = m->showMaskGraphic();
-            }
+            if (mask && mask->graphic() == g) item.visible = mask->showMaskGraphic();
             groups[state.group].items.push_back(item);
         }
-        if (rect) {
-            for (Mask* m : go->GetComponents<Mask>()) {
-                if (!m->MaskEnabled()) continue;
-                const Rect box = BoxInCanvas(rect, canvasTransform);
-                state.clip = state.clip ? Intersect(*state.clip, box) : box;
-            }
+        if (mask && rect) {
+            const Rect box = BoxInCanvas(rect, canvasTransform);
+            state.clip = state.clip ? Intersect(*state.clip, box) : box;
         }
         const auto children = t->children();
         for (Transform* c : children) Visit(c, state, false);
