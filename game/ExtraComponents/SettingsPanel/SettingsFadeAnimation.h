@@ -1,0 +1,43 @@
+#pragma once
+// Fades each settings button's group alpha in and out.
+
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/ExtraComponents/SettingsPanel/SettingsAnimation.h"
+#include "game/Modules/Tween/Easing/Ease.h"
+
+namespace Vornay {
+
+class SettingsFadeAnimation : public SettingsAnimation {
+public:
+    float initialDelay = 0.0f;
+    float elementDelay = 0.05f;
+    float elementFadeDuration = 0.2f;
+    Ease::Type showEasing = Ease::Type::BackOut;
+    Ease::Type hideEasing = Ease::Type::BackIn;
+
+    // Gives every button a group alpha (its own, or a new one) at 0.
+    void AddExtraComponents() override;
+    engine::Routine Show(AnimationCallback callback) override;
+    engine::Routine Hide(AnimationCallback callback) override;
+
+    [[nodiscard]] const std::vector<engine::Ref<engine::CanvasGroup>>& CanvasGroups() const { return canvasGroups; }
+
+    template <class V>
+    void Fields(V& v) {
+        v("initialDelay", initialDelay);
+        v("elementDelay", elementDelay);
+        v("elementFadeDuration", elementFadeDuration);
+        v("showEasing", showEasing);
+        v("hideEasing", hideEasing);
+    }
+
+private:
+    [[nodiscard]] engine::CanvasGroup* GroupAt(int index) const;
+
+    std::vector<engine::Ref<engine::CanvasGroup>> canvasGroups;
+};
+
+}  // namespace Vornay
