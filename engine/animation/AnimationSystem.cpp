@@ -6,7 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
-#include "engine/core/Ref.h"
+#include "engine/core/RefList.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -22,33 +22,31 @@ public:
     void OnPostUpdate() override {
         StepAnimators(false);
         // Snapshot: a finished animation's owner may add or remove others.
-        const std::vector<Ref<Animation>> list = animations;
-        for (const auto& ref : list) {
+        for (const auto& ref : animations.Snapshot()) {
             Animation* a = ref.Get();
             if (a && a->isActiveAndEnabled()) a->Step(Time::deltaTime());
         }
-        std::erase_if(animations, [](const Ref<Animation>& r) { return r.Get() == nullptr; });
+        animations.Prune();
     }
 
     void OnReset() override {
-        animators.clear();
-        animations.clear();
+        animators.Clear();
+        animations.Clear();
     }
 
     void StepAnimators(bool physicsStep) {
-        const std::vector<Ref<Animator>> list = animators;
-        for (const auto& ref : list) {
+        for (const auto& ref : animators.Snapshot()) {
             Animator* a = ref.Get();
             if (!a || !a->isActiveAndEnabled()) continue;
             const AnimatorUpdateMode mode = a->updateMode();
             if ((mode == AnimatorUpdateMode::AnimatePhysics) != physicsStep) continue;
             a->Step(mode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
         }
-        std::erase_if(animators, [](const Ref<Animator>& r) { return r.Get() == nullptr; });
+        animators.Prune();
     }
 
-    std::vector<Ref<Animator>> animators;
-    std::vector<Ref<Animation>> animations;
+    RefList<Animator> animators;
+    RefList<Animation> animations;
 };
 
 Clock& TheClock() {
@@ -58,24 +56,11 @@ Clock& TheClock() {
 
 [[maybe_unused]] Clock& registered = TheClock();
 
-template <class T>
-void AddOnce(std::vector<Ref<T>>& list, T* item) {
-    for (const auto& r : list) {
-        if (r.Get() == item) return;
-    }
-    list.emplace_back(item);
-}
-
-template <class T>
-void RemoveItem(std::vector<Ref<T>>& list, T* item) {
-    std::erase_if(list, [item](const Ref<T>& r) { return r.Get() == item || r.Get() == nullptr; });
-}
-
 }  // namespace
 
-void AnimationSystem::Add(Animator* animator) { AddOnce(TheClock().animators, animator); }
-void AnimationSystem::Remove(Animator* animator) { RemoveItem(TheClock().animators, animator); }
-void AnimationSystem::Add(Animation* animation) { AddOnce(TheClock().animations, animation); }
-void AnimationSystem::Remove(Animation* animation) { RemoveItem(TheClock().animations, animation); }
+void AnimationSystem::Add(Animator* animator) { TheClock().animators.Add(animator); }
+void AnimationSystem::Remove(Animator* animator) { TheClock().animators.Remove(animator); }
+void AnimationSystem::Add(Animation* animation) { TheClock().animations.Add(animation); }
+void AnimationSystem::Remove(Animation* animation) { TheClock().animations.Remove(animation); }
 
 }  // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    Engine::Get().OnBehaviourEnabledChanged(this);
+    Engine::Get().OnComponentEnabledChanged(this);
 }
 
 Coroutine Behaviour::StartCoroutine(Routine routine) { return Routines::Start(std::move(routine), this); }

@@ -551,15 +551,6 @@ void Engine::RunLifecycle(Component* c) {
     EnableComponent(c);
 }
 
-void Engine::OnBehaviourEnabledChanged(Behaviour* b) {
-    if (!b->IsAlive() || !b->awoken_) return;
-    if (b->enabled()) {
-        EnableComponent(b);
-    } else {
-        DisableComponent(b);
-    }
-}
-
 void Engine::OnComponentEnabledChanged(Component* c) {
     if (!c->IsAlive() || !c->awoken_) return;
     if (c->IsEnabledSelf()) {

@@ -87,7 +87,6 @@ public:
     void ScheduleDestroy(Object* object, float delay);
     void MakePersistent(Object* object);
     void OnActivationChanged(GameObject* go);
-    void OnBehaviourEnabledChanged(Behaviour* behaviour);
     // For components with their own enabled switch that are not behaviours (colliders, renderers).
     void OnComponentEnabledChanged(Component* component);
     void AttachRoot(GameObject* go, Scene* scene);

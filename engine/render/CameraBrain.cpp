@@ -12,6 +12,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/VirtualCamera.h"
 
+#include "engine/core/RefList.h"
+
 namespace engine {
 
 ENGINE_COMPONENT(CameraBrain);
@@ -24,17 +26,16 @@ public:
     BrainClock() { Engine::Get().RegisterSystem(this); }
 
     void OnPostLateUpdate() override {
-        const std::vector<Ref<CameraBrain>> list = brains;
-        for (const auto& ref : list) {
+        for (const auto& ref : brains.Snapshot()) {
             CameraBrain* b = ref.Get();
             if (b && b->isActiveAndEnabled()) b->ManualUpdate(b->ignoreTimeScale() ? Time::unscaledDeltaTime() : Time::deltaTime());
         }
-        std::erase_if(brains, [](const Ref<CameraBrain>& r) { return r.Get() == nullptr; });
+        brains.Prune();
     }
 
-    void OnReset() override { brains.clear(); }
+    void OnReset() override { brains.Clear(); }
 
-    std::vector<Ref<CameraBrain>> brains;
+    RefList<CameraBrain> brains;
 };
 
 BrainClock& TheClock() {
@@ -63,17 +64,9 @@ float CameraBrain::BlendDefinition::Evaluate(float t) const {
     }
 }
 
-void CameraBrain::Awake() {
-    auto& list = TheClock().brains;
-    for (const auto& r : list) {
-        if (r.Get() == this) return;
-    }
-    list.emplace_back(this);
-}
+void CameraBrain::Awake() { TheClock().brains.Add(this); }
 
-void CameraBrain::OnDestroy() {
-    std::erase_if(TheClock().brains, [this](const Ref<CameraBrain>& r) { return r.Get() == this || r.Get() == nullptr; });
-}
+void CameraBrain::OnDestroy() { TheClock().brains.Remove(this); }
 
 // Switched back on, the brain starts over: it cuts to the live camera.
 void CameraBrain::OnEnable() {

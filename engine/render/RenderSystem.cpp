@@ -5,7 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
-#include "engine/core/Ref.h"
+#include "engine/core/RefList.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
@@ -20,13 +20,12 @@ public:
 
     void OnPostUpdate() override {
         // Snapshot: an effect may spawn or destroy others from its callbacks.
-        const std::vector<Ref<ParticleSystem>> systems = particles;
-        for (const auto& ref : systems) {
+        for (const auto& ref : particles.Snapshot()) {
             ParticleSystem* ps = ref.Get();
             if (!ps || !ps->isActiveAndEnabled()) continue;
             ps->Simulate(ps->main().useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
         }
-        Prune(particles);
+        particles.Prune();
     }
 
     void OnPostLateUpdate() override {
@@ -35,21 +34,16 @@ public:
             TrailRenderer* t = ref.Get();
             if (t && t->isActiveAndEnabled()) t->Step(now);
         }
-        Prune(trails);
+        trails.Prune();
     }
 
     void OnReset() override {
-        particles.clear();
-        trails.clear();
+        particles.Clear();
+        trails.Clear();
     }
 
-    template <class T>
-    static void Prune(std::vector<Ref<T>>& list) {
-        std::erase_if(list, [](const Ref<T>& r) { return r.Get() == nullptr; });
-    }
-
-    std::vector<Ref<ParticleSystem>> particles;
-    std::vector<Ref<TrailRenderer>> trails;
+    RefList<ParticleSystem> particles;
+    RefList<TrailRenderer> trails;
 };
 
 Stepper& TheStepper() {
@@ -59,24 +53,11 @@ Stepper& TheStepper() {
 
 [[maybe_unused]] Stepper& registered = TheStepper();
 
-template <class T>
-void AddOnce(std::vector<Ref<T>>& list, T* item) {
-    for (const auto& r : list) {
-        if (r.Get() == item) return;
-    }
-    list.emplace_back(item);
-}
-
-template <class T>
-void RemoveItem(std::vector<Ref<T>>& list, T* item) {
-    std::erase_if(list, [item](const Ref<T>& r) { return r.Get() == item || r.Get() == nullptr; });
-}
-
 }  // namespace
 
-void RenderSystem::Add(ParticleSystem* system) { AddOnce(TheStepper().particles, system); }
-void RenderSystem::Remove(ParticleSystem* system) { RemoveItem(TheStepper().particles, system); }
-void RenderSystem::Add(TrailRenderer* trail) { AddOnce(TheStepper().trails, trail); }
-void RenderSystem::Remove(TrailRenderer* trail) { RemoveItem(TheStepper().trails, trail); }
+void RenderSystem::Add(ParticleSystem* system) { TheStepper().particles.Add(system); }
+void RenderSystem::Remove(ParticleSystem* system) { TheStepper().particles.Remove(system); }
+void RenderSystem::Add(TrailRenderer* trail) { TheStepper().trails.Add(trail); }
+void RenderSystem::Remove(TrailRenderer* trail) { TheStepper().trails.Remove(trail); }
 
 }  // namespace engine
