@@ -136,7 +136,7 @@ TEST(RectTransformTest, EdgeInsetsOffsetsAndSizeWithAnchors) {
 
 TEST(RectTransformTest, TemplatesKeepAuthoredLayoutWhenInstantiatedUnderAParent) {
     TestWorld world;
-    Resources::SetRoot(TEST_FIXTURES_DIR "/ui");
+    FixtureAssets assets;
     GameObject* panel = Resources::LoadTemplate("prefabs/Panel");
     ASSERT_NE(panel, nullptr);
     auto* templateRect = dynamic_cast<RectTransform*>(panel->transform());
@@ -153,5 +153,4 @@ TEST(RectTransformTest, TemplatesKeepAuthoredLayoutWhenInstantiatedUnderAParent)
     auto* label = dynamic_cast<RectTransform*>(rt->Find("Label"));
     ASSERT_NE(label, nullptr);
     ExpectRect(label->rect(), {-45, -10, 90, 20}, "stretched child with insets");
-    Resources::SetRoot(GAME_ASSETS_DIR);
 }

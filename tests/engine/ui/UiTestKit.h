@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/TestWorld.h"
@@ -58,6 +59,12 @@ inline EventSystem* MakeEventSystem() {
     go->AddComponent<InputSystemUIInputModule>();
     return es;
 }
+
+// Reads assets from the UI test fixtures while alive.
+struct FixtureAssets {
+    FixtureAssets() { Resources::SetRoot(TEST_FIXTURES_DIR "/ui"); }
+    ~FixtureAssets() { Resources::SetRoot(GAME_ASSETS_DIR); }
+};
 
 // A 1000 x 1000 screen, so overlay positions read as plain numbers.
 struct Screen1000 {
