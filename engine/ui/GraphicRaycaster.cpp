@@ -50,16 +50,18 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
     }
     if (viewport.x < 0.0f || viewport.x > 1.0f || viewport.y < 0.0f || viewport.y > 1.0f) return;
 
+    // The drawing order lists what is drawn, top-most last, with the canvas each graphic is on.
     std::vector<Graphic*> hits;
-    for (Graphic* g : UISystem::Get().graphics.Live()) {
-        if (g->canvas() != own || !g->raycastTarget() || g->depth() < 0 || g->canvasRenderer().cull()) continue;
+    const auto& drawn = UISystem::Get().drawList();
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+        Graphic* g = it->graphic.Get();
+        if (!g || it->canvas.Get() != own || !g->raycastTarget() || g->depth() < 0 || g->canvasRenderer().cull()) continue;
         if (!RectTransformUtility::RectangleContainsScreenPoint(g->rectTransform(), position, cam, g->raycastPadding())) {
             continue;
         }
         if (cam && cam->WorldToScreenPoint(g->rectTransform()->position()).z > cam->farClipPlane()) continue;
         if (g->Raycast(position, cam)) hits.push_back(g);
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const Graphic* a, const Graphic* b) { return a->depth() > b->depth(); });
 
     const Ray ray = RectTransformUtility::ScreenPointToRay(cam, position);
     for (Graphic* g : hits) {

@@ -79,6 +79,7 @@ struct SortingGroup {
 
 struct WalkState {
     std::size_t group = 0;
+    Canvas* canvas = nullptr;
     float alpha = 1.0f;
     std::optional<Rect> clip;
 };
@@ -127,6 +128,7 @@ public:
         groups.push_back(std::move(g));
         WalkState state;
         state.group = groups.size() - 1;
+        state.canvas = canvas;
         Visit(canvas->transform(), state, true);
     }
 
@@ -147,8 +149,9 @@ private:
             switch (ui->uiRole()) {
                 case UIBehaviour::UIRole::Canvas: {
                     if (isRoot) break;
-                    const auto* c = static_cast<Canvas*>(ui);
+                    auto* c = static_cast<Canvas*>(ui);
                     if (!c->enabled()) return;  // a switched-off canvas hides what is under it
+                    state.canvas = c;
                     if (c->overrideSorting()) {
                         SortingGroup g;
                         g.root = groups[state.group].root;
@@ -190,6 +193,7 @@ private:
             UIDrawItem item;
             item.graphic = g;
             item.rootCanvas = const_cast<Canvas*>(root);
+            item.canvas = state.canvas;
             item.groupAlpha = state.alpha;
             if (state.clip && g->isMaskable()) {
                 item.clipped = true;

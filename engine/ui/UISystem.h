@@ -24,6 +24,8 @@ class RectTransform;
 struct UIDrawItem {
     Ref<Graphic> graphic;
     Ref<Canvas> rootCanvas;
+    // The nearest enabled canvas above the graphic: the one whose raycaster finds it.
+    Ref<Canvas> canvas;
     // Product of the canvas groups above the graphic.
     float groupAlpha = 1.0f;
     // Intersection of the masks above (in the root canvas's local space), when `clipped`.
