@@ -265,12 +265,14 @@ void FloatingCloud::Punch(const std::shared_ptr<Animation>& animation) {
     const engine::Ref<engine::RectTransform> targetRef(target);
     animation->targetScaleTween = TransformTweenCases::DOScale(target, kPunchScale, kPunchTime, 0.0f, true)
                                       ->OnComplete([weak, targetRef] {
-                                          auto flight = weak.lock();
                                           engine::RectTransform* t = targetRef.Get();
-                                          if (!flight || !t) return;
-                                          flight->targetScaleTween =
-                                              TransformTweenCases::DOScale(t, 1.0f, kPunchReturnTime, 0.0f, true);
-                                          flight->tweenCaseCollection->AddTween(flight->targetScaleTween);
+                                          if (!t) return;
+                                          // The counter goes back to size even after its flight ended.
+                                          auto back = TransformTweenCases::DOScale(t, 1.0f, kPunchReturnTime, 0.0f, true);
+                                          if (auto flight = weak.lock()) {
+                                              flight->targetScaleTween = back;
+                                              flight->tweenCaseCollection->AddTween(back);
+                                          }
                                       });
     animation->tweenCaseCollection->AddTween(animation->targetScaleTween);
 }

@@ -95,3 +95,58 @@ protected:
 };
 
 }  // namespace uifwtest
+
+#include <memory>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixerLog.h"
+#include "game/Modules/AudioController/AudioController.h"
+#include "game/Modules/AudioController/AudioSettings.h"
+
+namespace uifwtest {
+
+// The audio controller on its own object, with named clips for the UI's sounds.
+class UiAudio {
+public:
+    UiAudio() {
+        settings = std::make_unique<Vornay::AudioSettings>();
+        settings->sounds.buttonSound = engine::AudioClip::Create("button", 4410, 1, 44100);
+        appear = engine::AudioClip::Create("appear", 4410, 1, 44100);
+        collect = engine::AudioClip::Create("collect", 4410, 1, 44100);
+        host = engine::GameObject::Create("Audio");
+        controller = std::make_shared<Vornay::AudioController>();
+        controller->Initialise(settings.get(), host);
+        engine::AudioMixerLog::Clear();
+    }
+
+    // Pitches of the plays of a clip, in order.
+    [[nodiscard]] static std::vector<float> Pitches(std::string_view clip) {
+        std::vector<float> out;
+        for (const auto& e : engine::AudioMixerLog::entries()) {
+            if (e.clip == clip && (e.kind == engine::AudioMixerLog::Kind::Play ||
+                                   e.kind == engine::AudioMixerLog::Kind::OneShot)) {
+                out.push_back(e.pitch);
+            }
+        }
+        return out;
+    }
+    // Volumes of the plays of a clip, in order.
+    [[nodiscard]] static std::vector<float> Volumes(std::string_view clip) {
+        std::vector<float> out;
+        for (const auto& e : engine::AudioMixerLog::entries()) {
+            if (e.clip == clip && (e.kind == engine::AudioMixerLog::Kind::Play ||
+                                   e.kind == engine::AudioMixerLog::Kind::OneShot)) {
+                out.push_back(e.volume);
+            }
+        }
+        return out;
+    }
+
+    std::unique_ptr<Vornay::AudioSettings> settings;
+    engine::AudioClip* appear = nullptr;
+    engine::AudioClip* collect = nullptr;
+    engine::GameObject* host = nullptr;
+    std::shared_ptr<Vornay::AudioController> controller;
+};
+
+}  // namespace uifwtest
