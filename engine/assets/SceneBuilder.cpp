@@ -1,6 +1,7 @@
 #include "engine/assets/SceneBuilder.h"
 
 #include <algorithm>
+#include <functional>
 #include <unordered_map>
 
 #include "engine/assets/ContentError.h"
@@ -25,6 +26,7 @@ struct BuildAccess {
     static GameObject* CreateDetached(std::string name, Transform* t) { return GameObject::CreateDetached(std::move(name), t); }
     static void Attach(GameObject* go, Component* c) { go->Attach(c); }
     static void SetActiveSelf(GameObject* go, bool active) { go->activeSelf_ = active; }
+    static void SetPlacing(GameObject* go, bool placing) { go->placing_ = placing; }
 };
 
 namespace {
@@ -474,28 +476,18 @@ void SceneBuilder::Install() {
 
 namespace {
 
-GameObject* Place(const GameObject* original, GameObject* clone, Transform* parent, bool worldPositionStays) {
+// Parents the fresh clone and sets its pose before anything in it wakes, so Awake sees the final
+// placement (rect transforms take their local position from the parent's rect once parented).
+GameObject* Place(GameObject* clone, Transform* parent, const std::function<void(Transform&)>& pose) {
     Transform* t = clone->transform();
-    if (worldPositionStays && original->transform()->parent()) {
-        t->SetLocalPosition(original->transform()->position());
-        t->SetLocalRotation(original->transform()->rotation());
-        t->SetLocalScale(original->transform()->lossyScale());
-    }
-    if (parent && worldPositionStays) {
-        const Vector3 p = t->localPosition();
-        const Quaternion q = t->localRotation();
-        t->SetLocalPosition(parent->InverseTransformPoint(p));
-        t->SetLocalRotation(Quaternion::Inverse(parent->rotation()) * q);
-    }
-    clone->SetName(original->name() + "(Clone)");
     Engine& engine = Engine::Get();
     Scene* scene = parent ? parent->gameObject()->scene() : engine.activeScene();
-    if (!scene) {
-        // Parent is a template: the clone stays a template too.
-        if (parent) t->SetParent(parent, false);
-        return clone;
-    }
-    engine.ActivateTree(clone, scene, parent);
+    BuildAccess::SetPlacing(clone, true);
+    if (parent) t->SetParent(parent, false);
+    if (pose) pose(*t);
+    BuildAccess::SetPlacing(clone, false);
+    // Under a template the clone stays a template too.
+    if (scene) engine.ActivateTree(clone, scene, parent);
     return clone;
 }
 
@@ -507,12 +499,19 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, bool worl
         return nullptr;
     }
     GameObject* clone = SceneBuilder::CloneDetached(original);
-    if (!worldPositionStays && !parent && original->transform()->parent()) {
-        // Without a parent the clone keeps the original's world pose.
-        clone->transform()->SetLocalPosition(original->transform()->position());
-        clone->transform()->SetLocalRotation(original->transform()->rotation());
-    }
-    return Place(original, clone, parent, worldPositionStays);
+    clone->SetName(original->name() + "(Clone)");
+    // Without a parent, or when asked to, the clone keeps the original's world pose; else its local one.
+    if (parent && !worldPositionStays) return Place(clone, parent, {});
+    const Transform* from = original->transform();
+    return Place(clone, parent, [from, worldPositionStays](Transform& t) {
+        t.SetPositionAndRotation(from->position(), from->rotation());
+        if (worldPositionStays) {
+            const Vector3 world = from->lossyScale();
+            const Vector3 parentScale = t.parent() ? t.parent()->lossyScale() : Vector3::one;
+            auto safe = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
+            t.SetLocalScale({safe(world.x, parentScale.x), safe(world.y, parentScale.y), safe(world.z, parentScale.z)});
+        }
+    });
 }
 
 GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
@@ -522,15 +521,8 @@ GameObject* Instantiate(const GameObject* original, const Vector3& position, con
         return nullptr;
     }
     GameObject* clone = SceneBuilder::CloneDetached(original);
-    Transform* t = clone->transform();
-    if (parent) {
-        t->SetLocalPosition(parent->InverseTransformPoint(position));
-        t->SetLocalRotation(Quaternion::Inverse(parent->rotation()) * rotation);
-    } else {
-        t->SetLocalPosition(position);
-        t->SetLocalRotation(rotation);
-    }
-    return Place(original, clone, parent, false);
+    clone->SetName(original->name() + "(Clone)");
+    return Place(clone, parent, [&](Transform& t) { t.SetPositionAndRotation(position, rotation); });
 }
 
 }  // namespace engine

@@ -561,7 +561,7 @@ void Engine::OnComponentEnabledChanged(Component* c) {
 }
 
 void Engine::PropagateActivation(GameObject* go, bool parentActive) {
-    const bool now = parentActive && go->activeSelf_ && go->scene_ != nullptr && go->IsAlive();
+    const bool now = parentActive && go->activeSelf_ && go->scene_ != nullptr && !go->placing_ && go->IsAlive();
     if (now == go->activeInHierarchy_) {
         return;
     }

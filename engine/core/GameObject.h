@@ -107,6 +107,7 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
+    bool placing_ = false;  // a fresh clone being parented and posed before it wakes
 };
 
 }  // namespace engine

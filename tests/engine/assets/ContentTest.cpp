@@ -14,6 +14,7 @@
 #include "engine/core/TestWorld.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
+#include "engine/ui/RectTransform.h"
 
 using namespace engine;
 
@@ -239,6 +240,41 @@ TEST(RuntimeJsonTest, LenientReadKeepsDefaultsForMismatchesAndIgnoresUnknownKeys
     EXPECT_EQ(r.kind, WeaponKind::Rifle);
     EXPECT_FALSE(FromJsonText("{not json", r));
     EXPECT_FALSE(FromJsonText("[1,2]", r));
+}
+
+}  // namespace
+
+namespace {
+
+// The clone is parented and posed before it wakes; rect transforms place it by their parent's rect.
+class PoseProbe : public engine::Behaviour {
+public:
+    engine::Vector3 positionAtAwake;
+    void Awake() override { positionAtAwake = transform()->position(); }
+    template <class V>
+    void Fields(V&) {}
+};
+ENGINE_COMPONENT(PoseProbe);
+
+TEST(InstantiateTest, WorldPoseHoldsUnderRectParentsAndIsSeenInAwake) {
+    engine::TestWorld world;
+    GameObject* canvas = GameObject::CreateWith<engine::RectTransform>("Panel");
+    auto* panel = static_cast<engine::RectTransform*>(canvas->transform());
+    panel->SetSizeDelta(engine::Vector2(200, 100));
+    GameObject* original = GameObject::CreateWith<engine::RectTransform>("Item");
+    auto* item = static_cast<engine::RectTransform*>(original->transform());
+    item->SetAnchorMin(engine::Vector2(0, 0));
+    item->SetAnchorMax(engine::Vector2(0, 0));
+    original->AddComponent<PoseProbe>();
+
+    GameObject* clone = Instantiate(original, engine::Vector3(30, 40, 0), engine::Quaternion::identity, panel);
+    ASSERT_NE(clone, nullptr);
+    EXPECT_TRUE(engine::Vector3::Distance(clone->transform()->position(), engine::Vector3(30, 40, 0)) < 1e-4f);
+    EXPECT_TRUE(engine::Vector3::Distance(clone->GetComponent<PoseProbe>()->positionAtAwake, engine::Vector3(30, 40, 0)) < 1e-4f);
+
+    original->transform()->SetPosition(engine::Vector3(-5, 7, 0));
+    GameObject* kept = Instantiate(original, panel, true);
+    EXPECT_TRUE(engine::Vector3::Distance(kept->transform()->position(), engine::Vector3(-5, 7, 0)) < 1e-4f);
 }
 
 }  // namespace
