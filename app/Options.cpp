@@ -22,6 +22,7 @@ const char* UsageText() {
            "  --seed S           seed of the game's random numbers\n"
            "  --data-dir DIR     folder of the save file and preferences\n"
            "  --screenshot FILE  write a PNG of the last frame\n"
+           "  --verbose          print every log line, not only warnings and errors\n"
            "  --help             this text\n";
 }
 
@@ -38,6 +39,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         };
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--autopilot") {
             o.autopilot = true;
         } else if (a == "--help" || a == "-h") {

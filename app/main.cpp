@@ -18,12 +18,53 @@
 #include "engine/math/Random.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/Modules/SaveModule/SaveController.h"
 
 namespace {
 
 std::atomic<bool> interrupted{false};
 
 void OnSignal(int) { interrupted = true; }
+
+// Runs the build's first scene for the asked frames (or until stopped) and quits in order.
+int Run(const Options& options, engine::Engine& engine) {
+    constexpr float kFrameDelta = 1.0f / 60.0f;
+    long frames = 0;
+    try {
+        const auto& scenes = engine::SceneBuilder::BuildScenes();
+        if (scenes.empty()) {
+            std::fprintf(stderr, "game: the build lists no scenes (assets/settings/build.json)\n");
+            return 3;
+        }
+        if (!engine.LoadSceneNow(0)) {
+            std::fprintf(stderr, "game: the first scene could not be loaded\n");
+            return 3;
+        }
+        engine.Launch();
+        while (!interrupted && !engine.quitRequested() && (!options.frames || frames < *options.frames)) {
+            engine.Step(kFrameDelta);
+            ++frames;
+        }
+        // Quitting delivers focus loss and pause first; then the save is forced to the disk, so a
+        // run never ends without its progress (a save never loaded yet is loaded first).
+        engine.Quit();
+        if (!Vornay::SaveController::IsSaveLoaded()) Vornay::SaveController::Initialise(false);
+        Vornay::SaveController::Save(true);
+        Vornay::SaveController::WaitForWrites();
+        engine::PlayerPrefs::Save();
+    } catch (const engine::ContentError& e) {
+        std::fprintf(stderr, "game: bad content: %s\n", e.what());
+        return 3;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "game: %s\n", e.what());
+        return 1;
+    }
+    const engine::Scene* scene = engine.activeScene();
+    std::printf("game: %ld frames, %.2f s of game time, scene '%s', data in %s\n", frames,
+                engine::Time::timeAsDouble(), scene ? scene->name().c_str() : "",
+                engine::DataFolder::Path().string().c_str());
+    return 0;
+}
 
 }  // namespace
 
@@ -45,42 +86,14 @@ int main(int argc, char** argv) {
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    engine::Debug::SetEchoLevel(engine::LogType::Warning);
+    engine::Debug::SetEchoLevel(options->verbose ? engine::LogType::Log : engine::LogType::Warning);
     if (!options->dataDir.empty()) engine::DataFolder::SetPath(options->dataDir);
     engine::Random::InitState(static_cast<int>(options->seed.value_or(0)));
     engine::Clock::SetRealTimeMode(engine::Clock::RealTimeMode::FrameDriven);
 
     engine::Engine& engine = engine::Engine::Get();
-    constexpr float kFrameDelta = 1.0f / 60.0f;
-    long frames = 0;
-    try {
-        const auto& scenes = engine::SceneBuilder::BuildScenes();
-        if (scenes.empty()) {
-            std::fprintf(stderr, "game: the build lists no scenes (assets/settings/build.json)\n");
-            return 3;
-        }
-        if (!engine.LoadSceneNow(0)) {
-            std::fprintf(stderr, "game: the first scene could not be loaded\n");
-            return 3;
-        }
-        engine.Launch();
-        while (!interrupted && !engine.quitRequested() && (!options->frames || frames < *options->frames)) {
-            engine.Step(kFrameDelta);
-            ++frames;
-        }
-        // Quitting delivers focus loss and pause first, so the game saves what it must.
-        engine.Quit();
-        engine::PlayerPrefs::Save();
-    } catch (const engine::ContentError& e) {
-        std::fprintf(stderr, "game: bad content: %s\n", e.what());
-        return 3;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "game: %s\n", e.what());
-        return 1;
-    }
-    engine::Scene* scene = engine.activeScene();
-    std::printf("game: %ld frames, %.2f s of game time, scene '%s', data in %s\n", frames,
-                engine::Time::timeAsDouble(), scene ? scene->name().c_str() : "",
-                engine::DataFolder::Path().string().c_str());
-    return 0;
+    const int code = Run(*options, engine);
+    // The world goes before the statics that hold it.
+    engine.Reset();
+    return code;
 }
