@@ -32,6 +32,8 @@ public:
     // x: gap between the items of a row; y: gap between rows.
     engine::Vector2 spacings{20.0f, 20.0f};
     int columnsAmount = 4;
+    // The item template; it must carry a GridItem component.
+    engine::Ref<engine::GameObject> gridItem;
     int initialItemsAmount = 20;
     // How far the content can be pulled past an end.
     float rubberLength = 200.0f;
@@ -88,7 +90,6 @@ private:
     void CreateItemsPool(engine::GameObject* templateObject);
     void FillRow(GridRow* row, int rowId);
 
-    engine::Ref<engine::GameObject> gridItem;
     std::string gridItemPoolName;
     Pool* itemsPool = nullptr;
     int rowsAmount = 0;
