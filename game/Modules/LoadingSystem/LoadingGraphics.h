@@ -2,6 +2,8 @@
 // The loading screen's canvas: kept across the scene load, fitted to the screen, faded out and
 // destroyed once the loading has finished.
 
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
