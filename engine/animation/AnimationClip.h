@@ -1,7 +1,7 @@
 #pragma once
 // An animation as the game sees it: a length, whether it loops, and the events it fires. No
 // poses are kept; the drawing front end may pose models by clip name and time.
-// Asset file: {"type": "AnimationClip", "length": 1.2, "loop": false, "events": [{"time": 0.5,
+// Asset file: {"$type": "AnimationClip", "length": 1.2, "loop": false, "events": [{"time": 0.5,
 // "functionName": "OnHitCallback"}]}.
 
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 // An authored state machine asset: parameters and layers of states with clips and transitions.
-// {"type": "AnimatorController", "parameters": [{"name": "Attack", "type": "Trigger"}],
+// {"$type": "AnimatorController", "parameters": [{"name": "Attack", "type": "Trigger"}],
 //  "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [{"name": "Idle",
 //  "motion": "animation/clips/idle", "transitions": [...]}], "anyStateTransitions": []}]}
 // Loading checks every state and parameter name and resolves them to indices.

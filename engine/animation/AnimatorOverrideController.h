@@ -1,7 +1,7 @@
 #pragma once
 // Plays another controller's state machines with some clips swapped, keyed by the original
 // clip's name: `overrides["Shot"] = gunClip`. Asset file:
-// {"type": "AnimatorOverrideController", "runtimeAnimatorController": "animation/player",
+// {"$type": "AnimatorOverrideController", "runtimeAnimatorController": "animation/player",
 //  "overrides": [{"original": "Shot", "clip": "animation/clips/minigun_shot"}]}
 
 #include <string>

@@ -80,13 +80,13 @@ Asset* LoadReferencedAsset(std::string_view path, const std::type_info& expected
 
 Asset* CreateInlineAsset(const Json& json, const std::type_info& expected, ReadContext& ctx, const std::string& field) {
     const TypeInfo* info = nullptr;
-    if (json.contains("type")) {
-        if (!json["type"].is_string()) throw ContentError(ctx.file, field + ".type", "expected a type name");
-        info = TypeRegistry::Find(json["type"].get<std::string>());
-        if (!info) throw ContentError(ctx.file, field + ".type", "unknown type '" + json["type"].get<std::string>() + "'");
+    if (json.contains(kTypeKey)) {
+        if (!json[kTypeKey].is_string()) throw ContentError(ctx.file, field + "." + kTypeKey, "expected a type name");
+        info = TypeRegistry::Find(json[kTypeKey].get<std::string>());
+        if (!info) throw ContentError(ctx.file, field + "." + kTypeKey, "unknown type '" + json[kTypeKey].get<std::string>() + "'");
     } else {
         info = TypeRegistry::Find(std::type_index(expected));
-        if (!info) throw ContentError(ctx.file, field, "an inline asset needs a \"type\"");
+        if (!info) throw ContentError(ctx.file, field, "an inline asset needs a \"$type\"");
     }
     if (!info->isAsset || !info->create) throw ContentError(ctx.file, field, "'" + info->name + "' is not a data asset type");
     Object* made = info->create();
@@ -99,7 +99,7 @@ Asset* CreateInlineAsset(const Json& json, const std::type_info& expected, ReadC
     Resources::Adopt(asset);
     FieldReader reader(json, ctx, field);
     if (info->readFields) info->readFields(*asset, reader);
-    reader.CheckUnknown({"type"});
+    reader.CheckUnknown({kTypeKey});
     asset->SetName(info->name);
     asset->OnLoaded();
     return asset;

@@ -154,26 +154,26 @@ Asset* Resources::LoadAsset(std::string_view path, const std::type_info& expecte
     const std::string file = FilePath(p);
     if (!j.is_object()) throw ContentError(file, "", "expected an object");
     const TypeInfo* info = nullptr;
-    if (j.contains("type")) {
-        if (!j["type"].is_string()) throw ContentError(file, "type", "expected a type name");
-        info = TypeRegistry::Find(j["type"].get<std::string>());
-        if (!info) throw ContentError(file, "type", "unknown type '" + j["type"].get<std::string>() + "'");
+    if (j.contains(kTypeKey)) {
+        if (!j[kTypeKey].is_string()) throw ContentError(file, kTypeKey, "expected a type name");
+        info = TypeRegistry::Find(j[kTypeKey].get<std::string>());
+        if (!info) throw ContentError(file, kTypeKey, "unknown type '" + j[kTypeKey].get<std::string>() + "'");
     } else {
         info = TypeRegistry::Find(std::type_index(expected));
-        if (!info) throw ContentError(file, "type", "the file names no type");
+        if (!info) throw ContentError(file, kTypeKey, "the file names no type");
     }
-    if (!info->isAsset || !info->create) throw ContentError(file, "type", "'" + info->name + "' is not a data asset type");
+    if (!info->isAsset || !info->create) throw ContentError(file, kTypeKey, "'" + info->name + "' is not a data asset type");
 
     std::unique_ptr<Object> made(info->create());
     auto* asset = dynamic_cast<Asset*>(made.get());
-    if (!asset) throw ContentError(file, "type", "'" + info->name + "' is not a data asset type");
+    if (!asset) throw ContentError(file, kTypeKey, "'" + info->name + "' is not a data asset type");
     c.loading.push_back(p);
     try {
         ReadContext ctx;
         ctx.file = file;
         FieldReader reader(j, ctx);
         if (info->readFields) info->readFields(*asset, reader);
-        reader.CheckUnknown({"type"});
+        reader.CheckUnknown({kTypeKey});
     } catch (...) {
         c.loading.pop_back();
         throw;  // nothing half-read stays in the cache

@@ -1,7 +1,7 @@
 #pragma once
 // Assets by path: JSON data assets under assets/, loaded once and cached for the run.
 // "settings/physics" reads assets/settings/physics.json. A data asset file names its type:
-//   {"type": "LevelsDatabase", ...fields}
+//   {"$type": "LevelsDatabase", ...fields}
 // A template (prefab) file holds one object tree: {"prefab": {object}}.
 
 #include <filesystem>

@@ -187,15 +187,15 @@ GameObject* CreateObject(const Json& j, Transform* parent, BuildState& s, const 
     if (j.contains("transform")) {
         const Json& t = j["transform"];
         if (!t.is_object()) throw ContentError(s.file, Child(path, "transform"), "expected an object");
-        if (t.contains("type")) {
-            if (!t["type"].is_string()) throw ContentError(s.file, Child(path, "transform.type"), "expected a type name");
-            const std::string type = t["type"].get<std::string>();
+        if (t.contains(kTypeKey)) {
+            if (!t[kTypeKey].is_string()) throw ContentError(s.file, Child(path, "transform.$type"), "expected a type name");
+            const std::string type = t[kTypeKey].get<std::string>();
             const TypeInfo* info = TypeRegistry::Find(type);
             Object* made = (info && info->isComponent && info->create) ? info->create() : nullptr;
             transform = dynamic_cast<Transform*>(made);
             if (!transform) {
                 delete made;
-                throw ContentError(s.file, Child(path, "transform.type"), "'" + type + "' is not a transform type");
+                throw ContentError(s.file, Child(path, "transform.$type"), "'" + type + "' is not a transform type");
             }
         }
     }
@@ -210,17 +210,17 @@ GameObject* CreateObject(const Json& j, Transform* parent, BuildState& s, const 
         for (std::size_t i = 0; i < list.size(); ++i) {
             const Json& c = list[i];
             const std::string cp = Child(path, "components[" + std::to_string(i) + "]");
-            if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
-                throw ContentError(s.file, cp, "expected a component with a \"type\"");
+            if (!c.is_object() || !c.contains(kTypeKey) || !c[kTypeKey].is_string()) {
+                throw ContentError(s.file, cp, "expected a component with a \"$type\"");
             }
-            const std::string type = c["type"].get<std::string>();
+            const std::string type = c[kTypeKey].get<std::string>();
             const TypeInfo* info = TypeRegistry::Find(type);
-            if (!info || !info->isComponent) throw ContentError(s.file, cp + ".type", "unknown component type '" + type + "'");
-            if (!info->create) throw ContentError(s.file, cp + ".type", "'" + type + "' is abstract");
+            if (!info || !info->isComponent) throw ContentError(s.file, cp + ".$type", "unknown component type '" + type + "'");
+            if (!info->create) throw ContentError(s.file, cp + ".$type", "'" + type + "' is abstract");
             auto* component = static_cast<Component*>(info->create());
             if (dynamic_cast<Transform*>(component)) {
                 delete component;
-                throw ContentError(s.file, cp + ".type", "the transform is given by \"transform\"");
+                throw ContentError(s.file, cp + ".$type", "the transform is given by \"transform\"");
             }
             BuildAccess::Attach(go, component);
             s.components.push_back({&c, component, info, cp});
@@ -252,7 +252,7 @@ void ReadAllFields(BuildState& s, const std::function<Object*(std::string_view)>
         FieldReader reader(t, ctx, tp);
         // The plain transform is authored by position / rotation / scale only.
         if (info && info->readFields && info->name != "Transform") info->readFields(*tr, reader);
-        reader.CheckUnknown({"type", "position", "rotation", "scale"});
+        reader.CheckUnknown({kTypeKey, "position", "rotation", "scale"});
     }
     for (auto& c : s.components) {
         FieldReader reader(*c.json, ctx, c.path);
@@ -264,9 +264,9 @@ void ReadAllFields(BuildState& s, const std::function<Object*(std::string_view)>
                 if (!e.is_boolean()) throw ContentError(s.file, c.path + ".enabled", "expected a bool");
                 b->SetEnabled(e.get<bool>());
             }
-            reader.CheckUnknown({"type", "enabled"});
+            reader.CheckUnknown({kTypeKey, "enabled"});
         } else {
-            reader.CheckUnknown({"type"});
+            reader.CheckUnknown({kTypeKey});
         }
     }
     for (auto& c : s.components) c.component->OnAfterFieldsRead();

@@ -4,10 +4,10 @@
 // An object in content:
 //   {"name": "Player", "active": true, "layer": "Player", "tag": "Player",
 //    "transform": {"position": [0, 0, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1]},
-//    "components": [{"type": "CapsuleCollider", "radius": 0.5}, ...],
+//    "components": [{"$type": "CapsuleCollider", "radius": 0.5}, ...],
 //    "children": [...]}
 // or an instance of a template: {"template": "prefabs/Enemy", "name": ..., "transform": ...}.
-// "transform" may name a transform type ("type": "RectTransform") and its fields.
+// "transform" may name a transform type ("$type": "RectTransform") and its fields.
 // References inside a file are object paths: from the template's root ("" is the root itself,
 // "Body/Gun"), or in scenes from a root object's name ("Canvas/Panel"); "Name[1]" picks the
 // second sibling of that name; {"path": p, "index": k} the k-th component of the field's type.

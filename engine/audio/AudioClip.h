@@ -1,6 +1,6 @@
 #pragma once
 // A sound's data as the game sees it: name (the file name), length, samples, frequency, channels.
-// Content: assets/audio/<name>.json {"type": "AudioClip", "length": 1.2}.
+// Content: assets/audio/<name>.json {"$type": "AudioClip", "length": 1.2}.
 
 #include <string>
 #include <type_traits>

@@ -1,6 +1,6 @@
 #pragma once
 // A mixer asset: its exposed float parameters, set and read by name at run time.
-// Content: {"type": "AudioMixer", "exposedParameters": [{"name": "MusicVolume", "value": 0}]}.
+// Content: {"$type": "AudioMixer", "exposedParameters": [{"name": "MusicVolume", "value": 0}]}.
 
 #include <string_view>
 #include <type_traits>

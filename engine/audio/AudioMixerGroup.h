@@ -1,6 +1,6 @@
 #pragma once
 // A mixer group that sources route their output to; its name is its file name.
-// Content: {"type": "AudioMixerGroup", "audioMixer": "audio/MainMixer"}.
+// Content: {"$type": "AudioMixerGroup", "audioMixer": "audio/MainMixer"}.
 
 #include "engine/assets/Asset.h"
 #include "engine/audio/AudioMixer.h"

@@ -21,9 +21,11 @@ struct Table {
     int nextInstanceId = 0;
 };
 
+// Never destroyed: caches of assets are statics too, and their objects leave the table when they
+// are freed, whatever the order in which statics go at exit.
 Table& TheTable() {
-    static Table table;
-    return table;
+    static Table* table = new Table();
+    return *table;
 }
 
 }  // namespace

@@ -254,7 +254,7 @@ struct PhysicsWorld::Impl {
         ctx.file = file;
         FieldReader reader(j, ctx);
         out.Fields(reader);
-        reader.CheckUnknown({"type"});
+        reader.CheckUnknown({kTypeKey});
         return true;
     }
 
@@ -272,7 +272,7 @@ struct PhysicsWorld::Impl {
             if (Resources::Exists("settings/physics")) {
                 file = Resources::FilePath("settings/physics");
                 loaded = Resources::Load<PhysicsSettings>("settings/physics");
-                if (!loaded) throw ContentError(file, "type", "expected PhysicsSettings");
+                if (!loaded) throw ContentError(file, kTypeKey, "expected PhysicsSettings");
             } else {
                 file = std::string(GAME_ASSETS_DIR) + "/settings/physics.json";
                 if (ReadSettingsFile(file, fallback)) loaded = &fallback;

@@ -1,6 +1,6 @@
 #pragma once
 // A shader and the values of its properties. Loaded by path through Resources
-// ({"type": "Material", "shader": "Standard", "colors": [{"name": "_Color", "value": [1, 0, 0, 1]}],
+// ({"$type": "Material", "shader": "Standard", "colors": [{"name": "_Color", "value": [1, 0, 0, 1]}],
 // "floats": [...], "vectors": [...], "textures": [{"name": "_MainTex", "texture": "textures/x"}]}),
 // or made at run time with Create (renderers make their own copy on first `material` access).
 

@@ -1,7 +1,7 @@
 #pragma once
 // Triangle geometry: vertices with optional normals, texture coordinates and colours, and the
 // triangle list indexing them. Made at run time (generated rings, beams) or loaded as an asset
-// ({"type": "Mesh", "vertices": [[x, y, z], ...], "triangles": [0, 1, 2, ...]}).
+// ({"$type": "Mesh", "vertices": [[x, y, z], ...], "triangles": [0, 1, 2, ...]}).
 // Setting triangles recalculates the bounds, as in the original engine; setting vertices does not.
 // Inconsistent data is refused with the engine's error line and changes nothing.
 

@@ -1,6 +1,6 @@
 #pragma once
 // A camera shake profile: layers of smooth noise (or steady waves) per axis for the position and
-// the orientation. {"type": "NoiseSettings", "positionNoise": [{"x": {"frequency": 1,
+// the orientation. {"$type": "NoiseSettings", "positionNoise": [{"x": {"frequency": 1,
 // "amplitude": 0.5}, ...}], "orientationNoise": [...]}
 
 #include <vector>

@@ -39,7 +39,7 @@ struct SpriteLoading {
             ctx.file = file;
             FieldReader reader(j, ctx);
             sprite->Fields(reader);
-            reader.CheckUnknown({"type"});
+            reader.CheckUnknown({kTypeKey});
             Texture2D* texture = sprite->texture();
             if (!texture) throw ContentError(file, "texture", "expected the texture of the sprite");
             sprite->OnLoaded();

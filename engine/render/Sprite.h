@@ -1,7 +1,7 @@
 #pragma once
 // A rectangle of a texture drawn as a 2D image, with its pivot, density and nine-slice border.
 // Loaded by path through Resources: "ui/button" reads assets/ui/button.json
-// ({"type": "Sprite", "texture": "ui/atlas", "rect": [x, y, w, h], "pivot": [0.5, 0.5],
+// ({"$type": "Sprite", "texture": "ui/atlas", "rect": [x, y, w, h], "pivot": [0.5, 0.5],
 // "pixelsPerUnit": 100, "border": [l, b, r, t]}) or, without one, the image assets/ui/button.png as
 // one whole-texture sprite. Sprite::Create makes one at run time.
 

@@ -29,7 +29,7 @@ Asset* TextureLoading::Load(std::string_view path) {
         ctx.file = file;
         FieldReader reader(j, ctx);
         texture->Fields(reader);
-        reader.CheckUnknown({"type"});
+        reader.CheckUnknown({kTypeKey});
         if (texture->file_.empty()) throw ContentError(file, "file", "expected the image file of the texture");
         imageFile = texture->file_;
     } else {

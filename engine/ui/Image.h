@@ -77,8 +77,7 @@ public:
     void Fields(V& v) {
         MaskableGraphic::Fields(v);
         v("sprite", sprite_);
-        // Not "type": content names the component's own type under that key.
-        v("imageType", type_);
+        v("type", type_);
         v("preserveAspect", preserveAspect_);
         v("fillCenter", fillCenter_);
         v("fillMethod", fillMethod_);

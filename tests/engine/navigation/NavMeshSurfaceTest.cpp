@@ -145,19 +145,19 @@ TEST_F(NavMeshSurfaceTest, RemovedDataTakesAgentsOffTheMeshUntilItIsBack) {
 TEST_F(NavMeshSurfaceTest, ComponentsReadTheirAuthoredFields) {
     const Json file = Json::parse(R"({"prefab": {
         "name": "Room",
-        "components": [{"type": "NavMeshSurface", "collectObjects": "Children", "layerMask": {"value": 256},
+        "components": [{"$type": "NavMeshSurface", "collectObjects": "Children", "layerMask": {"value": 256},
                         "overrideVoxelSize": true, "voxelSize": 0.25, "minRegionArea": 3,
-                        "navMeshData": {"type": "NavMeshData"}}],
+                        "navMeshData": {"$type": "NavMeshData"}}],
         "children": [
             {"name": "Floor", "layer": 8, "transform": {"position": [0, -0.5, 0]},
-             "components": [{"type": "BoxCollider", "size": [20, 1, 20]}]},
+             "components": [{"$type": "BoxCollider", "size": [20, 1, 20]}]},
             {"name": "Crate", "layer": 8, "transform": {"position": [3, 1, 0]},
-             "components": [{"type": "BoxCollider", "size": [2, 2, 2]},
-                            {"type": "NavMeshObstacle", "shape": "Box", "size": [2, 2, 2], "carving": true,
+             "components": [{"$type": "BoxCollider", "size": [2, 2, 2]},
+                            {"$type": "NavMeshObstacle", "shape": "Box", "size": [2, 2, 2], "carving": true,
                              "carveOnlyStationary": false, "carvingMoveThreshold": 0.2,
                              "carvingTimeToStationary": 0.25}]},
             {"name": "Walker", "transform": {"position": [-3, 0, 0]},
-             "components": [{"type": "NavMeshAgent", "speed": 5, "angularSpeed": 240, "acceleration": 20,
+             "components": [{"$type": "NavMeshAgent", "speed": 5, "angularSpeed": 240, "acceleration": 20,
                              "stoppingDistance": 1, "autoBraking": false, "radius": 0.4, "height": 1.8}]}
         ]}})");
     GameObject* room = Instantiate(SceneBuilder::BuildTemplate(file, "room.json"));

@@ -149,15 +149,15 @@ TEST_F(TextureTest, TexturesAndSpritesLoadByPath) {
     WriteBytes(folder / "icons/gem.png", Quadrants()->EncodeToPNG());
     WriteBytes(folder / "ui/atlas.png", Texture2D::Create(64, 32)->EncodeToPNG());
     WriteFile(folder / "ui/atlas_settings.json",
-              R"({"type": "Texture2D", "file": "ui/atlas.png", "wrapMode": "Clamp", "filterMode": "Point", "isReadable": true})");
+              R"({"$type": "Texture2D", "file": "ui/atlas.png", "wrapMode": "Clamp", "filterMode": "Point", "isReadable": true})");
     WriteFile(folder / "ui/button.json",
-              R"({"type": "Sprite", "texture": "ui/atlas_settings", "rect": [0, 0, 32, 16], "pivot": [0, 0], "border": [3, 3, 3, 3]})");
-    WriteFile(folder / "ui/bad.json", R"({"type": "Sprite", "texture": "ui/atlas_settings", "rect": [48, 0, 32, 16]})");
-    WriteFile(folder / "ui/broken.json", R"({"type": "Texture2D", "file": "ui/missing.png"})");
+              R"({"$type": "Sprite", "texture": "ui/atlas_settings", "rect": [0, 0, 32, 16], "pivot": [0, 0], "border": [3, 3, 3, 3]})");
+    WriteFile(folder / "ui/bad.json", R"({"$type": "Sprite", "texture": "ui/atlas_settings", "rect": [48, 0, 32, 16]})");
+    WriteFile(folder / "ui/broken.json", R"({"$type": "Texture2D", "file": "ui/missing.png"})");
     WriteFile(folder / "prefabs/Gem.json",
-              R"({"prefab": {"name": "Gem", "components": [{"type": "SpriteRenderer", "sprite": "icons/gem", "color": [1, 0, 0, 1]}]}})");
+              R"({"prefab": {"name": "Gem", "components": [{"$type": "SpriteRenderer", "sprite": "icons/gem", "color": [1, 0, 0, 1]}]}})");
     WriteFile(folder / "prefabs/Lost.json",
-              R"({"prefab": {"name": "Lost", "components": [{"type": "SpriteRenderer", "sprite": "icons/lost"}]}})");
+              R"({"prefab": {"name": "Lost", "components": [{"$type": "SpriteRenderer", "sprite": "icons/lost"}]}})");
     Resources::SetRoot(folder.Path());
 
     auto* coin = Resources::Load<Texture2D>("icons/coin");

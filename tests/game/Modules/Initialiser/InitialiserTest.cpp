@@ -74,7 +74,7 @@ ENGINE_COMPONENT(FakeTouchManager);
 
 GameObject* TemplateWith(const std::string& type) {
     return engine::SceneBuilder::BuildTemplate(
-        engine::Json::parse(R"({"prefab": {"name": ")" + type + R"(", "components": [{"type": ")" + type + R"("}]}})"),
+        engine::Json::parse(R"({"prefab": {"name": ")" + type + R"(", "components": [{"$type": ")" + type + R"("}]}})"),
         type + ".json");
 }
 

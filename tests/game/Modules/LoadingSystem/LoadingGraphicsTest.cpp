@@ -21,17 +21,17 @@ namespace {
 
 GameObject* LoadingCanvasTemplate() {
     return engine::SceneBuilder::BuildTemplate(engine::Json::parse(R"({"prefab": {
-        "name": "Loading Canvas", "transform": {"type": "RectTransform"},
+        "name": "Loading Canvas", "transform": {"$type": "RectTransform"},
         "components": [
-            {"type": "Canvas"},
-            {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920]},
-            {"type": "LoadingGraphics", "backgroundImage": "Background", "logo": "Background/Logo",
+            {"$type": "Canvas"},
+            {"$type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920]},
+            {"$type": "LoadingGraphics", "backgroundImage": "Background", "logo": "Background/Logo",
              "canvasScaler": "", "loadingCamera": "Camera"}],
         "children": [
-            {"name": "Camera", "components": [{"type": "Camera"}]},
-            {"name": "Background", "transform": {"type": "RectTransform"},
-             "components": [{"type": "Image", "imageType": "Simple"}],
-             "children": [{"name": "Logo", "transform": {"type": "RectTransform"}, "components": [{"type": "Image"}]}]}
+            {"name": "Camera", "components": [{"$type": "Camera"}]},
+            {"name": "Background", "transform": {"$type": "RectTransform"},
+             "components": [{"$type": "Image", "type": "Simple"}],
+             "children": [{"name": "Logo", "transform": {"$type": "RectTransform"}, "components": [{"$type": "Image"}]}]}
         ]}})"),
                                                "LoadingCanvas.json");
 }

@@ -17,7 +17,7 @@ TEST(TweenInitModule, InstallsTheSchedulerWithTheAuthoredCapacitiesAndCurves) {
         "moduleName": "Tween",
         "tweensUpdateCount": 120, "tweensPhysicsStepCount": 12, "tweensAfterFrameCount": 4,
         "verboseLogging": true,
-        "easingSettings": {"type": "EasingSettings", "customEasingFunctions": [
+        "easingSettings": {"$type": "EasingSettings", "customEasingFunctions": [
             {"name": "Half", "easingCurve": {"keys": [{"time": 0, "value": 0.5}]}}]}})");
     engine::ReadContext ctx;
     ctx.file = "settings/init";
