@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -152,4 +153,20 @@ TEST_F(FloatingMessageTest, NoTimeAtAllStillFadesAndCanBeStopped) {
     RunFor(1.0f);
     EXPECT_TRUE(Shown(toast));
     EXPECT_FLOAT_EQ(Alpha(toast), 1.0f);
+}
+
+TEST_F(FloatingMessageTest, TheAuthoredToastShowsAMessageInAPanelSizedToIt) {
+    module->canvas = engine::Resources::LoadTemplate("prefabs/ui/FloatingMessageCanvas");
+    ASSERT_TRUE(module->canvas);
+    FloatingMessage* toast = Install();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_FALSE(Shown(toast));
+    FloatingMessage::ShowMessage("Network error. Please try again later", 1.0f);
+    Frame();
+    EXPECT_TRUE(Shown(toast));
+    const engine::RectTransform* text = toast->floatingText->rectTransform();
+    EXPECT_GT(text->rect().width, 320.0f);
+    EXPECT_EQ(toast->panelImage->rectTransform()->sizeDelta(), text->rect().size() + toast->panelPadding);
+    RunFor(2.125f);
+    EXPECT_FALSE(Shown(toast));
 }
