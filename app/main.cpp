@@ -13,6 +13,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
@@ -51,6 +52,8 @@ int Run(const Options& options, engine::Engine& engine) {
         if (!Vornay::SaveController::IsSaveLoaded()) Vornay::SaveController::Initialise(false);
         Vornay::SaveController::Save(true);
         Vornay::SaveController::WaitForWrites();
+        // The write's result (and its log line) arrives as a main-thread continuation.
+        engine::MainThread::Drain();
         engine::PlayerPrefs::Save();
     } catch (const engine::ContentError& e) {
         std::fprintf(stderr, "game: bad content: %s\n", e.what());
