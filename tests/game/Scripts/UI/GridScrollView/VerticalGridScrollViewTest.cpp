@@ -97,6 +97,11 @@ TEST_F(GridTest, SetupMistakesThrowWithTheirMessages) {
              grid->columnsAmount = 0;
              grid->InitGrid(10, 0);
          }, "Columns amount must be greater than 0"},
+        {"no row pitch", [&] {
+             grid->columnsAmount = 4;
+             grid->childSize = {200.0f, -20.0f};
+             grid->InitGrid(10, 0);
+         }, "Row height (child height plus vertical spacing) must be greater than 0"},
     };
     for (const Case& c : cases) {
         try {
