@@ -159,9 +159,14 @@ double PrefsSettings::GetDouble(Key key) {
 }
 
 engine::DateTime PrefsSettings::GetDateTime(Key key) {
-    const std::string& text = Slot(active_->settings.dateTimeSettings, Info(key, FieldType::DateTime)).value;
+    const DateTimeSetting& set = Slot(active_->settings.dateTimeSettings, Info(key, FieldType::DateTime));
     // Culture-free: the invariant general format the setter writes.
-    return engine::DateTime::TryParse(text).value_or(engine::DateTime());
+    if (auto date = engine::DateTime::TryParse(set.value)) return *date;
+    if (!set.value.empty() && set.value != set.defaultValue) {
+        engine::Debug::LogWarning("[Prefs Settings]: Stored value '" + set.value + "' of " + PrefsKey(key) +
+                                  " could not be read; the default is used");
+    }
+    return engine::DateTime::TryParse(set.defaultValue).value_or(engine::DateTime());
 }
 
 void PrefsSettings::SetBool(Key key, bool value) {

@@ -7,6 +7,7 @@
 #include "game/Modules/SaveModule/BaseSaveWrapper.h"
 #include "game/Modules/SaveModule/SaveFileWriter.h"
 #include "game/Modules/Serializer/Serializer.h"
+#include "game/Modules/Tween/Tween.h"
 
 namespace Vornay {
 
@@ -35,7 +36,10 @@ void SaveController::Initialise(bool useAutoSave, bool clearSave, float override
     } else {
         Load(t);
     }
-    if (useAutoSave) autoSave_ = engine::Routines::Start(AutoSave(), nullptr);
+    if (useAutoSave) {
+        Tween::StopCustomCoroutine(autoSave_);
+        autoSave_ = Tween::InvokeCoroutine(AutoSave());
+    }
 }
 
 void SaveController::Load(float time) {
@@ -86,6 +90,8 @@ void SaveController::Save(bool forceSave) {
 
 bool SaveController::SaveCustom(GlobalSave& save) {
     save.Flush();
+    // A queued write of the same file must not land after this one.
+    SaveFileWriter::WaitIdle();
     std::string error;
     if (!BaseSaveWrapper::ActiveWrapper().Save(save, kFileName, error)) {
         Debug::LogError("[Save Controller]: Game could not be saved: " + error);
@@ -101,6 +107,7 @@ bool SaveController::PresetsSave(std::string_view fullFileName) {
         return false;
     }
     globalSave_->Flush();
+    SaveFileWriter::WaitIdle();
     std::string error;
     if (!BaseSaveWrapper::ActiveWrapper().Save(*globalSave_, std::string(fullFileName), error)) {
         Debug::LogError("[Save Controller]: Game could not be saved: " + error);
@@ -159,7 +166,7 @@ void SaveController::Reset() {
     SaveFileWriter::WaitIdle();
     // Results of writes from before the reset must not reach the fresh world.
     engine::MainThread::Reset();
-    engine::Routines::Stop(autoSave_);
+    Tween::StopCustomCoroutine(autoSave_);
     autoSave_ = {};
     globalSave_.reset();
     isSaveLoaded_ = false;

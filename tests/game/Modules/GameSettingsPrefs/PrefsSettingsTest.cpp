@@ -68,4 +68,29 @@ TEST_F(PrefsSettingsTest, WrongTypeThrowsAndBadStoredTextFallsBack) {
     EXPECT_EQ(log.CountOf(engine::LogType::Warning), 1);
 }
 
+TEST_F(PrefsSettingsTest, DoublesAndDatesAreStoredCultureFreeAndBadTextsFallBackToTheDefault) {
+    using FieldType = PrefsSettings::FieldType;
+    PrefsSettings custom;
+    custom.settings.settingInfos = {{Key::Vibration, FieldType::DateTime, 0}, {Key::Volume, FieldType::Double, 0}};
+    custom.settings.dateTimeSettings = {{"01/02/2020 03:04:05", ""}};
+    custom.settings.doubleSettings = {{0.5, 0.0}};
+    custom.Initialise();
+    const engine::DateTime date(2026, 12, 27, 10, 30, 15);
+    PrefsSettings::SetDouble(Key::Volume, 1234.5);
+    PrefsSettings::SetDateTime(Key::Vibration, date);
+    EXPECT_EQ(PlayerPrefs::GetString("settings_Volume"), "1234.5");
+    EXPECT_EQ(PlayerPrefs::GetString("settings_Vibration"), "12/27/2026 10:30:15");
+    PrefsSettings::Load();
+    EXPECT_DOUBLE_EQ(PrefsSettings::GetDouble(Key::Volume), 1234.5);
+    EXPECT_EQ(PrefsSettings::GetDateTime(Key::Vibration), date);
+
+    PlayerPrefs::SetString("settings_Volume", "half");
+    PlayerPrefs::SetString("settings_Vibration", "not a date");
+    engine::LogCapture log;
+    PrefsSettings::Load();
+    EXPECT_DOUBLE_EQ(PrefsSettings::GetDouble(Key::Volume), 0.5);
+    EXPECT_EQ(PrefsSettings::GetDateTime(Key::Vibration), engine::DateTime(2020, 1, 2, 3, 4, 5));
+    EXPECT_EQ(log.CountOf(engine::LogType::Warning), 2);
+}
+
 }  // namespace

@@ -78,6 +78,12 @@ TEST_F(GameLoadingTest, TheNextSceneIsShownNoEarlierThanTwoSecondsOfRealTime) {
     GameLoading::OnLoadingFinished().Add([&] { ++finished; });
     engine::Engine::Get().mutableTime().timeScale = 4.0f;
     Load();
+    world.Frames(5, kStep);
+    // Once it reached 90 % the scene was let in, long before the screen may go.
+    ASSERT_NE(GameLoading::LoadingOperation(), nullptr);
+    EXPECT_TRUE(GameLoading::LoadingOperation()->allowSceneActivation);
+    EXPECT_EQ(engine::Engine::Get().activeScene()->name(), "Next");
+    EXPECT_LT(loadedAt, 0.0f);
     ASSERT_TRUE(RunUntilLoaded());
     EXPECT_GE(loadedAt - startTime, GameLoading::MINIMUM_LOADING_TIME - 1e-4f);
     EXPECT_LT(loadedAt - startTime, GameLoading::MINIMUM_LOADING_TIME + 3 * kStep);

@@ -13,6 +13,7 @@
 #include "game/Modules/SaveModule/SaveController.h"
 #include "game/Modules/SaveModule/SimpleSave.h"
 #include "game/Modules/Serializer/Serializer.h"
+#include "game/Modules/Tween/Tween.h"
 #include "support/MonoPeer.h"
 #include "support/TestFolder.h"
 
@@ -148,6 +149,45 @@ TEST_F(SaveControllerTest, PlayTimeAccumulatesOverFlushes) {
     Settle();
     auto reread = SaveController::GetGlobalSave();
     EXPECT_NEAR(reread->gameTime, firstFlush + 1.0f, 0.05f);
+}
+
+TEST_F(SaveControllerTest, AutoSaveWritesAMarkedSaveEveryThirtySecondsOnTheTweenHost) {
+    engine::GameObject* host = world.Create("Tween");
+    host->AddComponent<Tween>()->Initialise(300, 30, 0, false);
+    LogCapture log;
+    SaveController::Initialise(true);
+    SaveController::GetSaveObject<LevelRecord>("level")->levelIndex = 2;
+    SaveController::MarkAsSaveIsRequired();
+    world.RunFor(SaveController::SAVE_DELAY - 0.5f, 0.1f);
+    Settle();
+    EXPECT_FALSE(engine::FileSystem::Exists(SaveFile()));
+    world.RunFor(1.0f, 0.1f);
+    Settle();
+    EXPECT_EQ(log.Count("[Save Controller]: Game is saved!"), 1);
+    // Nothing changed since: the next round writes nothing.
+    world.RunFor(SaveController::SAVE_DELAY, 0.1f);
+    Settle();
+    EXPECT_EQ(log.Count("[Save Controller]: Game is saved!"), 1);
+    // The routine belongs to the scheduler and ends with it.
+    engine::Object::Destroy(host);
+    SaveController::MarkAsSaveIsRequired();
+    world.RunFor(SaveController::SAVE_DELAY + 1.0f, 0.1f);
+    Settle();
+    EXPECT_EQ(log.Count("[Save Controller]: Game is saved!"), 1);
+}
+
+TEST_F(SaveControllerTest, ACustomSaveLandsAfterAQueuedWriteOfTheSameFile) {
+    SaveController::Initialise(false);
+    SaveController::GetSaveObject<LevelRecord>("level")->levelIndex = 1;
+    SaveController::Save(true);
+    GlobalSave custom;
+    custom.Init(0.0f);
+    custom.GetSaveObject<LevelRecord>(StringHash::Of("level"))->levelIndex = 9;
+    ASSERT_TRUE(SaveController::SaveCustom(custom));
+    Settle();
+    auto reread = SaveController::GetGlobalSave();
+    ASSERT_EQ(reread->saveObjects.size(), 1u);
+    EXPECT_EQ(reread->saveObjects[0]->json, std::optional<std::string>(R"({"levelIndex":9})"));
 }
 
 class FailingWrapper : public DefaultSaveWrapper {
