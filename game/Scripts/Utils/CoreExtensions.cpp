@@ -6,6 +6,8 @@
 
 #include "engine/core/Transform.h"
 #include "engine/math/Color32.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Graphic.h"
 #include "engine/math/Mathf.h"
 #include "engine/text/Format.h"
 
@@ -16,6 +18,15 @@ using engine::Vector3;
 std::string CoreExtensions::ToHex(const engine::Color& c) {
     const engine::Color32 c32(c);
     return engine::Format("#{0:X2}{1:X2}{2:X2}", static_cast<int>(c32.r), static_cast<int>(c32.g), static_cast<int>(c32.b));
+}
+
+Vector3 CoreExtensions::ToWorldPosition(const engine::Vector2& screenPoint, float depth) {
+    const engine::Camera* camera = engine::Camera::main();
+    return camera ? camera->ScreenToWorldPoint(Vector3(screenPoint.x, screenPoint.y, depth)) : Vector3::zero;
+}
+
+void CoreExtensions::SetAlpha(engine::Graphic* graphic, float a) {
+    if (graphic) graphic->SetColor(SetAlpha(graphic->color(), a));
 }
 
 engine::Transform* CoreExtensions::ResetLocal(engine::Transform* t) {

@@ -2,6 +2,7 @@
 // Small extension functions on vectors, transforms, colours, collections, strings and enumerations.
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,8 +22,10 @@
 #include "engine/text/StringUtil.h"
 #include "game/Scripts/Utils/DuoFloat.h"
 #include "game/Scripts/Utils/DuoInt.h"
+#include "game/Scripts/Utils/ObjectPrinter.h"
 
 namespace engine {
+class Graphic;
 class Transform;
 }
 
@@ -54,6 +57,8 @@ public:
     static engine::Vector2 xz(const engine::Vector3& v) { return {v.x, v.z}; }
     static engine::Vector2 xy(const engine::Vector3& v) { return {v.x, v.y}; }
     static engine::Vector3 xyz(const engine::Vector2& v) { return {v.x, v.y, 0.0f}; }
+    // A screen point to the world point `depth` in front of the main camera; zero without a camera.
+    static engine::Vector3 ToWorldPosition(const engine::Vector2& screenPoint, float depth);
 
     // ---- colours
     static engine::Color SetAlpha(engine::Color c, float a) { return {c.r, c.g, c.b, a}; }
@@ -61,6 +66,8 @@ public:
     static engine::Color SetAlpha(engine::Color c, unsigned char a) {
         return {c.r, c.g, c.b, static_cast<float>(a) / 255.0f};
     }
+    // Sets the alpha of the UI graphic's colour.
+    static void SetAlpha(engine::Graphic* graphic, float a);
     // "#RRGGBB" of the 0-255 channels.
     static std::string ToHex(const engine::Color& c);
 
@@ -148,6 +155,100 @@ public:
     static void DropLast(std::vector<T>& v) {
         if (!v.empty()) v.pop_back();
     }
+    template <class C>
+    static auto Sum(const C& c) {
+        typename C::value_type total{};
+        for (const auto& e : c) total += e;
+        return total;
+    }
+    template <class C, class F>
+    static auto Sum(const C& c, F selector) {
+        decltype(selector(*c.begin())) total{};
+        for (const auto& e : c) total += selector(e);
+        return total;
+    }
+    template <class C, class T>
+    static bool Has(const C& c, const T& value) {
+        return std::find(c.begin(), c.end(), value) != c.end();
+    }
+    template <class C>
+    static C MakeCopy(const C& c) {
+        return c;
+    }
+    template <class C>
+    static void Sort(C& c) {
+        std::stable_sort(c.begin(), c.end());
+    }
+    template <class C>
+    static void SortRevese(C& c) {
+        std::stable_sort(c.begin(), c.end(), [](const auto& a, const auto& b) { return b < a; });
+    }
+    // Removes the first element equal to `value`; false when there is none.
+    template <class T, class U>
+    static bool Remove(std::vector<T>& v, const U& value) {
+        const auto it = std::find(v.begin(), v.end(), value);
+        if (it == v.end()) return false;
+        v.erase(it);
+        return true;
+    }
+    template <class C, class F>
+    static void ForEach(C& c, F action) {
+        for (auto& e : c) action(e);
+    }
+    // The first element the predicate accepts; null when none does.
+    template <class C, class P>
+    static auto Find(C& c, P predicate) -> decltype(&*c.begin()) {
+        for (auto& e : c) {
+            if (predicate(e)) return &e;
+        }
+        return nullptr;
+    }
+    // -1 when absent.
+    template <class C, class T>
+    static int IndexOf(const C& c, const T& value) {
+        int i = 0;
+        for (const auto& e : c) {
+            if (e == value) return i;
+            ++i;
+        }
+        return -1;
+    }
+    // The elements' texts separated by ", ".
+    template <class C>
+    static std::string Display(const C& c) {
+        return Display(c, [](const auto& e) {
+            using E = std::decay_t<decltype(e)>;
+            if constexpr (std::is_enum_v<E>) {
+                return engine::EnumToString(e);
+            } else if constexpr (std::is_constructible_v<std::string, const E&>) {
+                return std::string(e);
+            } else {
+                return engine::ToString(e);
+            }
+        });
+    }
+    template <class C, class F>
+    static std::string Display(const C& c, F toText) {
+        std::string out;
+        for (const auto& e : c) {
+            if (!out.empty()) out += ", ";
+            out += toText(e);
+        }
+        return out;
+    }
+    template <class T, class P>
+    static std::vector<T> Filter(const std::vector<T>& v, P predicate) {
+        std::vector<T> out;
+        for (const T& e : v) {
+            if (predicate(e)) out.push_back(e);
+        }
+        return out;
+    }
+    // Needs a non-empty collection.
+    template <class C>
+    static auto& Last(C& c) {
+        return c[c.size() - 1];
+    }
     template <class K, class V, class M>
     static void AddOrAdjust(M& map, const K& key, const V& value) {
         auto it = map.find(key);
@@ -161,12 +262,26 @@ public:
     static void AddOrSet(M& map, const K& key, const V& value) {
         map[key] = value;
     }
+    template <class M, class F>
+    static void ForEachKey(const M& map, F action) {
+        for (const auto& [key, value] : map) action(key);
+    }
+    template <class M, class F>
+    static void ForEachValue(M& map, F action) {
+        for (auto& [key, value] : map) action(value);
+    }
 
     // ---- objects
     template <class T>
     static T* GetOrSetComponent(engine::GameObject* go) {
         if (T* t = go->GetComponent<T>()) return t;
         return go->AddComponent<T>();
+    }
+
+    // A "Variables:" dump of the record's fields, nested records down to `maxDepth` levels.
+    template <class T>
+    static std::string ObjectToString(T& record, int maxDepth = 2) {
+        return ObjectPrinter::Print(record, maxDepth);
     }
 
     // ---- strings

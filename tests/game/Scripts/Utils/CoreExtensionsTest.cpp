@@ -6,6 +6,10 @@
 #include "engine/core/TestWorld.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Scripts/Utils/Bezier.h"
 #include "game/Scripts/Utils/CoreExtensions.h"
 #include "game/Scripts/Utils/DelayedObjectDisabler.h"
@@ -19,7 +23,32 @@ using engine::Vector3;
 
 namespace {
 ENGINE_ENUM(Fruit, Apple = 0, Pear = 3, Plum = 4)
-}
+
+struct Crate {
+    int apples = 3;
+    std::optional<std::string> label;
+    template <class V>
+    void Fields(V& v) {
+        v("apples", apples);
+        v("label", label);
+    }
+};
+struct Shelf {
+    std::string name = "top";
+    Fruit fruit = Fruit::Pear;
+    std::vector<float> weights{0.5f, 2.0f};
+    Crate crate;
+    bool full = true;
+    template <class V>
+    void Fields(V& v) {
+        v("name", name);
+        v("fruit", fruit);
+        v("weights", weights);
+        v("crate", crate);
+        v("full", full);
+    }
+};
+}  // namespace
 
 TEST(CoreExtensionsTest, RandomPositionAroundObjectKeepsDistanceAndHeight) {
     engine::Random::InitState(5);
@@ -125,4 +154,73 @@ TEST(DelayedObjectDisablerTest, DeactivatesAfterDelayEachTimeItIsEnabled) {
     go->SetActive(true);
     world.RunFor(0.6f);
     EXPECT_FALSE(go->activeSelf());
+}
+
+TEST(CoreExtensionsTest, CollectionAndDictionaryHelpers) {
+    std::vector<int> v{4, 1, 3, 1};
+    EXPECT_EQ(CoreExtensions::Sum(v), 9);
+    EXPECT_EQ(CoreExtensions::Sum(v, [](int x) { return x * 10; }), 90);
+    EXPECT_TRUE(CoreExtensions::Has(v, 3));
+    EXPECT_FALSE(CoreExtensions::Has(v, 7));
+    EXPECT_EQ(CoreExtensions::IndexOf(v, 1), 1);
+    EXPECT_EQ(CoreExtensions::IndexOf(v, 7), -1);
+    EXPECT_EQ(CoreExtensions::Filter(v, [](int x) { return x > 1; }), (std::vector<int>{4, 3}));
+    EXPECT_EQ(*CoreExtensions::Find(v, [](int x) { return x < 4; }), 1);
+    EXPECT_EQ(CoreExtensions::Find(v, [](int x) { return x > 9; }), nullptr);
+    EXPECT_EQ(CoreExtensions::Last(v), 1);
+    EXPECT_EQ(CoreExtensions::Display(v), "4, 1, 3, 1");
+    EXPECT_EQ(CoreExtensions::Display(std::vector<Fruit>{Fruit::Plum, Fruit::Apple}), "Plum, Apple");
+
+    auto copy = CoreExtensions::MakeCopy(v);
+    EXPECT_TRUE(CoreExtensions::Remove(copy, 1));
+    EXPECT_FALSE(CoreExtensions::Remove(copy, 7));
+    EXPECT_EQ(copy, (std::vector<int>{4, 3, 1}));
+    CoreExtensions::Sort(copy);
+    EXPECT_EQ(copy, (std::vector<int>{1, 3, 4}));
+    CoreExtensions::SortRevese(copy);
+    EXPECT_EQ(copy, (std::vector<int>{4, 3, 1}));
+    CoreExtensions::ForEach(copy, [](int& x) { ++x; });
+    EXPECT_EQ(copy, (std::vector<int>{5, 4, 2}));
+    EXPECT_EQ(v, (std::vector<int>{4, 1, 3, 1}));
+
+    std::map<std::string, int> counts;
+    CoreExtensions::AddOrAdjust(counts, std::string("coins"), 5);
+    CoreExtensions::AddOrAdjust(counts, std::string("coins"), 2);
+    CoreExtensions::AddOrSet(counts, std::string("gems"), 1);
+    CoreExtensions::AddOrSet(counts, std::string("gems"), 4);
+    std::string keys;
+    CoreExtensions::ForEachKey(counts, [&](const std::string& k) { keys += k + ";"; });
+    CoreExtensions::ForEachValue(counts, [](int& value) { value *= 2; });
+    EXPECT_EQ(keys, "coins;gems;");
+    EXPECT_EQ(counts["coins"], 14);
+    EXPECT_EQ(counts["gems"], 8);
+}
+
+TEST(CoreExtensionsTest, ObjectToStringDumpsFieldsToADepth) {
+    Shelf shelf;
+    EXPECT_EQ(CoreExtensions::ObjectToString(shelf, 2),
+              "<b>Variables:</b>\nname: top\nfruit: Pear\nweights: [0.5, 2]\ncrate:\n    apples: 3\n    label: NULL"
+              "\nfull: True");
+    EXPECT_EQ(CoreExtensions::ObjectToString(shelf, 1),
+              "<b>Variables:</b>\nname: top\nfruit: Pear\nweights: [0.5, 2]\ncrate: ...\nfull: True");
+}
+
+TEST(CoreExtensionsTest, GraphicAlphaAndScreenToWorld) {
+    engine::TestWorld world;
+    auto* go = engine::GameObject::CreateWith<engine::RectTransform>("Image", nullptr);
+    auto* image = go->AddComponent<engine::Image>();
+    image->SetColor(engine::Color(0.2f, 0.4f, 0.6f, 1.0f));
+    CoreExtensions::SetAlpha(image, 0.25f);
+    EXPECT_EQ(image->color(), engine::Color(0.2f, 0.4f, 0.6f, 0.25f));
+
+    const engine::Vector2 centre(engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f);
+    EXPECT_EQ(CoreExtensions::ToWorldPosition(centre, 10.0f), Vector3::zero);  // no camera
+    auto* cameraObject = world.Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->AddComponent<engine::Camera>();
+    cameraObject->transform()->SetPosition(Vector3(1, 2, 3));
+    const Vector3 p = CoreExtensions::ToWorldPosition(centre, 10.0f);
+    EXPECT_NEAR(p.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(p.y, 2.0f, 1e-4f);
+    EXPECT_NEAR(p.z, 13.0f, 1e-4f);
 }
