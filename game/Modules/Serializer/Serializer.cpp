@@ -129,6 +129,15 @@ bool Serializer::FileExistsAtPDP(std::string_view fileName) {
     return IsPlainFileName(fileName) && engine::FileSystem::Exists(engine::DataFolder::File(fileName));
 }
 
+void Serializer::PrintHelp() {
+    engine::Debug::Log(
+        "Serializer: SerializeToPDP(object, fileName, type, secureKey) writes a file of the persistent data folder, "
+        "DeserializeFromPDP<T>(fileName, type, secureKey, logIfFileNotExists) reads it back (a new object when the "
+        "file is missing or unreadable). Types: Binary (the object's own binary form), Xml (elements named after the "
+        "fields), Json (the fields as JSON text, encrypted with Encrypt when a key is given). File names are plain "
+        "names inside the folder.");
+}
+
 void Serializer::DeleteFileAtPDP(std::string_view fileName) {
     if (IsPlainFileName(fileName)) engine::FileSystem::Remove(engine::DataFolder::File(fileName));
 }

@@ -11,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileSystem.h"
+#include "game/Modules/Serializer/XmlRecord.h"
 
 namespace Vornay {
 
@@ -47,6 +48,13 @@ public:
     static bool FileExistsAtPDP(std::string_view fileName);
     static void DeleteFileAtPDP(std::string_view fileName);
 
+    // A copy made through the binary form.
+    template <BinarySerializable T>
+    static T CreateDeepCopy(const T& object);
+
+    // Logs how the forms are used.
+    static void PrintHelp();
+
 private:
     static SerializeType Checked(SerializeType type);
     static bool WriteText(std::string_view fileName, std::string_view text);
@@ -62,14 +70,28 @@ bool Serializer::SerializeToPDP(const T& object, std::string_view fileName, Seri
         return false;
     }
     switch (Checked(type)) {
-        case SerializeType::Json: {
-            std::string text = engine::ToJsonText(const_cast<T&>(object));
-            if (!secureKey.empty()) text = Encrypt(text, secureKey);
-            return WriteText(fileName, text);
-        }
+        case SerializeType::Json:
+            if constexpr (engine::HasFields<T>) {
+                std::string text = engine::ToJsonText(const_cast<T&>(object));
+                if (!secureKey.empty()) text = Encrypt(text, secureKey);
+                return WriteText(fileName, text);
+            } else {
+                engine::Debug::LogError("Type has no JSON form");
+                return false;
+            }
         case SerializeType::Xml:
-            engine::Debug::LogError("XML serialization is not supported; the binary form is used.");
-            [[fallthrough]];
+            if constexpr (engine::HasFields<T>) {
+                std::string error;
+                auto text = XmlRecord::Write(const_cast<T&>(object), error);
+                if (!text) {
+                    engine::Debug::LogError(error);
+                    return false;
+                }
+                return WriteText(fileName, *text);
+            } else {
+                engine::Debug::LogError("Type has no XML form");
+                return false;
+            }
         default:
             if constexpr (BinarySerializable<T>) {
                 return WriteBytes(fileName, object.Serialize());
@@ -88,17 +110,34 @@ T Serializer::DeserializeFromPDP(std::string_view fileName, SerializeType type, 
         return T{};
     }
     switch (Checked(type)) {
-        case SerializeType::Json: {
-            auto text = ReadText(fileName, logIfFileNotExists);
-            if (!text) return T{};
-            if (!secureKey.empty()) *text = Decrypt(*text, secureKey);
-            T result{};
-            if (!engine::FromJsonText(*text, result)) engine::Debug::LogError("The file's JSON could not be read");
-            return result;
-        }
+        case SerializeType::Json:
+            if constexpr (engine::HasFields<T>) {
+                auto text = ReadText(fileName, logIfFileNotExists);
+                if (!text) return T{};
+                if (!secureKey.empty()) *text = Decrypt(*text, secureKey);
+                T result{};
+                if (!engine::FromJsonText(*text, result)) engine::Debug::LogError("The file's JSON could not be read");
+                return result;
+            } else {
+                engine::Debug::LogError("Type has no JSON form");
+                return T{};
+            }
         case SerializeType::Xml:
-            engine::Debug::LogError("XML serialization is not supported; the binary form is used.");
-            [[fallthrough]];
+            if constexpr (engine::HasFields<T>) {
+                auto text = ReadText(fileName, logIfFileNotExists);
+                if (!text) return T{};
+                T result{};
+                std::string error;
+                if (!XmlRecord::Read(*text, result, error)) {
+                    // Nothing half-read: a broken file gives a fresh object.
+                    engine::Debug::LogError(error);
+                    return T{};
+                }
+                return result;
+            } else {
+                engine::Debug::LogError("Type has no XML form");
+                return T{};
+            }
         default:
             if constexpr (BinarySerializable<T>) {
                 auto bytes = ReadBytes(fileName, logIfFileNotExists);
@@ -115,6 +154,17 @@ T Serializer::DeserializeFromPDP(std::string_view fileName, SerializeType type, 
                 return T{};
             }
     }
+}
+
+template <BinarySerializable T>
+T Serializer::CreateDeepCopy(const T& object) {
+    std::string error;
+    auto copy = T::Deserialize(object.Serialize(), error);
+    if (!copy) {
+        engine::Debug::LogError(error);
+        return T{};
+    }
+    return std::move(*copy);
 }
 
 }  // namespace Vornay
