@@ -19,15 +19,26 @@
 #include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextMeshProUGUI.h"
 #include "game/Modules/Tween/Cases/AnimationTweenCases.h"
 #include "game/Modules/Tween/Cases/AudioTweenCases.h"
 #include "game/Modules/Tween/Cases/CameraTweenCases.h"
+#include "game/Modules/Tween/Cases/GraphicTweenCases.h"
+#include "game/Modules/Tween/Cases/ImageTweenCases.h"
 #include "game/Modules/Tween/Cases/MaterialTweenCases.h"
 #include "game/Modules/Tween/Cases/ParticleTweenCases.h"
+#include "game/Modules/Tween/Cases/RectTransformTweenCases.h"
 #include "game/Modules/Tween/Cases/RendererTweenCases.h"
 #include "game/Modules/Tween/Cases/SpriteRendererTweenCases.h"
 #include "game/Modules/Tween/Cases/SystemTweenCases.h"
 #include "game/Modules/Tween/Cases/TextTweenCases.h"
+#include "game/Modules/Tween/Cases/TransformTweenCases.h"
+#include "game/Modules/Tween/Cases/UITweenCases.h"
 #include "tests/game/Modules/Tween/TweenTestSupport.h"
 
 using namespace Vornay;
@@ -237,4 +248,74 @@ TEST_F(ComponentTweens, AsyncOperationCaseRunsUnscaledUntilTheOperationIsDone) {
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(watch->IsOperationDone());
     engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(ComponentTweens, EveryFamilyStopsSilentlyOnceItsTargetIsDestroyed) {
+    using Start = std::function<std::shared_ptr<TweenCase>(engine::GameObject*)>;
+    struct Row {
+        const char* name;
+        Start start;
+    };
+    const engine::MaterialPropertyBlock block;
+    const std::vector<Row> rows = {
+        {"transform", [](engine::GameObject* go) { return TransformTweenCases::DOPushScale(go->transform(), 2.0f, 1.0f, 1.0f, 1.0f); }},
+        {"rectangle",
+         [](engine::GameObject* go) {
+             return RectTransformTweenCases::DOAnchoredPositionShake(go->AddComponent<engine::Image>(), 5.0f, 1.0f);
+         }},
+        {"graphic",
+         [](engine::GameObject* go) {
+             return GraphicTweenCases::DOColor(go->AddComponent<engine::Image>(), Color(1, 0, 0, 1), 1.0f);
+         }},
+        {"canvas group",
+         [](engine::GameObject* go) { return UITweenCases::DOFade(go->AddComponent<engine::CanvasGroup>(), 0, 1); }},
+        {"layout element",
+         [](engine::GameObject* go) {
+             return UITweenCases::DOPreferredHeight(go->AddComponent<engine::LayoutElement>(), 9, 1);
+         }},
+        {"image",
+         [](engine::GameObject* go) { return ImageTweenCases::DOFillAmount(go->AddComponent<engine::Image>(), 0, 1); }},
+        {"text", [](engine::GameObject* go) { return TextTweenCases::DOFontSize(go->AddComponent<engine::Text>(), 9, 1); }},
+        {"distance-field text",
+         [](engine::GameObject* go) {
+             return TextTweenCases::DOFontSize(go->AddComponent<engine::TextMeshProUGUI>(), 9.0f, 1.0f);
+         }},
+        {"text mesh",
+         [](engine::GameObject* go) { return TextTweenCases::DOFade(go->AddComponent<engine::TextMesh>(), 0, 1); }},
+        {"sprite",
+         [](engine::GameObject* go) {
+             return SpriteRendererTweenCases::DOFade(go->AddComponent<engine::SpriteRenderer>(), 0, 1);
+         }},
+        {"property block",
+         [&block](engine::GameObject* go) {
+             return RendererTweenCases::DOPropertyBlockFloat(go->AddComponent<engine::MeshRenderer>(),
+                                                             engine::Shader::PropertyToID("_Alpha"), block, 0, 1);
+         }},
+        {"camera",
+         [](engine::GameObject* go) { return CameraTweenCases::DOSize(go->AddComponent<engine::Camera>(), 9, 1); }},
+        {"audio",
+         [](engine::GameObject* go) { return AudioTweenCases::DOVolume(go->AddComponent<engine::AudioSource>(), 0, 1); }},
+        {"animation wait",
+         [](engine::GameObject* go) {
+             auto* animation = go->AddComponent<engine::Animation>();
+             animation->SetClip(engine::AnimationClip::Create(5.0f));
+             animation->Play();
+             return AnimationTweenCases::WaitForEnd(animation);
+         }},
+    };
+    for (const Row& row : rows) {
+        auto* go = engine::GameObject::CreateWith<engine::RectTransform>(row.name, nullptr);
+        int completions = 0;
+        auto tweenCase = row.start(go);
+        tweenCase->OnComplete([&] { ++completions; });
+        Frame();
+        const float reached = tweenCase->State();
+        engine::Object::Destroy(go);
+        Frames(4);
+        EXPECT_FALSE(tweenCase->IsActive()) << row.name;
+        EXPECT_FALSE(tweenCase->IsCompleted()) << row.name;
+        EXPECT_EQ(tweenCase->State(), reached) << row.name;
+        EXPECT_EQ(completions, 0) << row.name;
+    }
+    EXPECT_EQ(PerFramePhase().tweensCount, 0);
 }

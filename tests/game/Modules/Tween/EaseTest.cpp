@@ -10,6 +10,7 @@
 #include "game/Modules/Tween/Easing/Ease.h"
 #include "game/Modules/Tween/Easing/EasingSettings.h"
 #include "game/Scripts/Utils/StringHash.h"
+#include "tests/game/Modules/Tween/TweenTestSupport.h"
 
 using namespace Vornay;
 using engine::AnimationCurve;
@@ -90,6 +91,20 @@ TEST(Ease, OutOfRangeKindFallsBackToLinear) {
     for (int value : {-1, 31, 1000}) {
         EXPECT_EQ(Ease::GetFunction(static_cast<Ease::Type>(value)).get(), Ease::GetFunction(Ease::Type::Linear).get());
     }
+}
+
+TEST(Ease, CaseKeepsItsEasingWhenGivenACurveWithoutKeysOrNoFunction) {
+    engine::TestWorld world;
+    auto probe = std::make_shared<Vornay::testing::ProbeCase>();
+    probe->SetEasing(Ease::Type::QuadIn);
+    engine::LogCapture log;
+    EXPECT_EQ(probe->SetCurveEasing(AnimationCurve{}), probe);
+    EXPECT_TRUE(log.Contains("[Tween]: Curve easing without keys is ignored!"));
+    probe->SetCustomEasing(nullptr);
+    EXPECT_FLOAT_EQ(probe->Interpolate(0.5f), 0.25f);
+
+    probe->SetCurveEasing(AnimationCurve::Linear(0.0f, 0.0f, 4.0f, 2.0f));
+    EXPECT_FLOAT_EQ(probe->Interpolate(0.5f), 1.0f);  // the curve at time 2
 }
 
 class CustomEasing : public ::testing::Test {

@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/assets/Fields.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Json.h"
+#include "engine/assets/SceneBuilder.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -184,19 +186,24 @@ TEST_F(LoopingTweens, RotationSwingsThroughTheAuthoredAnglesNotTheReadBack) {
     EXPECT_NEAR(std::remainder(go->transform()->eulerAngles().y, 360.0f), 0.0f, 1e-3f);
 }
 
-TEST_F(LoopingTweens, AuthoredFieldsUseTheEnumerationNames) {
-    auto* go = world.Create("Authored");
-    go->SetActive(false);
-    auto* loop = go->AddComponent<ScaleLoopTween>();
-    const auto json = engine::Json::parse(R"({"duration": 0.5, "delay": 0.25, "easing": "QuadOutIn",
-        "hasCustomCurve": false, "loopAmount": 2, "loopType": "Yoyo", "type": "From", "target": [2, 2, 2]})");
-    engine::ReadContext ctx;
-    ctx.file = "loop";
-    engine::ReadFields(json, *loop, ctx);
+TEST_F(LoopingTweens, AuthoredInContentWithItsTypeFieldBesideTheComponentType) {
+    // "$type" names the component; "type" is the loop's own From/To field.
+    const engine::GameObject* authored = engine::SceneBuilder::BuildTemplate(engine::Json::parse(R"({"prefab": {
+        "name": "Pulse", "components": [{"$type": "ScaleLoopTween", "duration": 0.5, "delay": 0.25,
+            "easing": "QuadOutIn", "hasCustomCurve": false, "loopAmount": 2, "loopType": "Yoyo",
+            "type": "From", "target": [2, 2, 2]}]}})"),
+                                                                             "Pulse.json");
+    auto* clone = engine::Instantiate(authored);
+    auto* loop = clone->GetComponent<ScaleLoopTween>();
+    ASSERT_NE(loop, nullptr);
     EXPECT_EQ(loop->easing, Ease::Type::QuadOutIn);
     EXPECT_EQ(loop->loopType, LoopType::Yoyo);
     EXPECT_EQ(loop->type, TweenTargetType::From);
-    EXPECT_EQ(loop->target, Vector3(2, 2, 2));
-    go->SetActive(true);
-    EXPECT_EQ(go->transform()->localScale(), Vector3(2, 2, 2));
+    // From: the first run starts at the target, after the delay, and goes back to the initial scale.
+    EXPECT_EQ(clone->transform()->localScale(), Vector3(2, 2, 2));
+    Frames(3);
+    EXPECT_EQ(loop->LoopId(), 2);
+    Frame();
+    EXPECT_EQ(clone->transform()->localScale(), Vector3(2, 2, 2));
+    EXPECT_FALSE(loop->TweenCaseOfRun()->IsActive());
 }
