@@ -1,13 +1,16 @@
-// The game executable: loads the first scene of the build and runs frames.
+// The game executable: loads the first scene of the build and runs frames, in a window, offscreen
+// for a screenshot, or headless.
 
 #include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/Options.h"
+#include "app/frontend/FrontEnd.h"
 #include "engine/assets/ContentError.h"
 #include "engine/assets/SceneBuilder.h"
 #include "engine/core/Clock.h"
@@ -21,16 +24,23 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/Modules/SaveModule/SaveController.h"
 
+#if GAME_WITH_WINDOW
+#include "app/sdl/OffscreenFrontEnd.h"
+#include "app/sdl/WindowFrontEnd.h"
+#endif
+
 namespace {
 
 std::atomic<bool> interrupted{false};
 
 void OnSignal(int) { interrupted = true; }
 
-// Runs the build's first scene for the asked frames (or until stopped) and quits in order.
-int Run(const Options& options, engine::Engine& engine) {
+// Runs the build's first scene for the asked frames (or until stopped) and quits in order. Without
+// a front end every frame is 1/60 s.
+int Run(const Options& options, engine::Engine& engine, engine::FrontEnd* frontEnd) {
     constexpr float kFrameDelta = 1.0f / 60.0f;
     long frames = 0;
+    std::string frontEndError;
     try {
         const auto& scenes = engine::SceneBuilder::BuildScenes();
         if (scenes.empty()) {
@@ -43,9 +53,14 @@ int Run(const Options& options, engine::Engine& engine) {
         }
         engine.Launch();
         while (!interrupted && !engine.quitRequested() && (!options.frames || frames < *options.frames)) {
-            engine.Step(kFrameDelta);
+            // Closing the window ends the run as Ctrl-C does.
+            if (frontEnd && !frontEnd->PollEvents()) break;
+            engine.Step(frontEnd ? frontEnd->NextFrameDelta() : kFrameDelta);
             ++frames;
+            if (frontEnd) frontEnd->FrameDone();
         }
+        // The last frame's picture is taken while its world still stands.
+        const bool frontEndFinished = !frontEnd || frontEnd->Finish(frontEndError);
         // Quitting delivers focus loss and pause first; then the save is forced to the disk, so a
         // run never ends without its progress (a save never loaded yet is loaded first).
         engine.Quit();
@@ -55,6 +70,10 @@ int Run(const Options& options, engine::Engine& engine) {
         // The write's result (and its log line) arrives as a main-thread continuation.
         engine::MainThread::Drain();
         engine::PlayerPrefs::Save();
+        if (!frontEndFinished) {
+            std::fprintf(stderr, "game: %s\n", frontEndError.c_str());
+            return 1;
+        }
     } catch (const engine::ContentError& e) {
         std::fprintf(stderr, "game: bad content: %s\n", e.what());
         return 3;
@@ -82,20 +101,47 @@ int main(int argc, char** argv) {
         std::fputs(UsageText(), stdout);
         return 0;
     }
-    if (!options->headless) {
-        std::fprintf(stderr, "game: this build has no window front end; run with --headless\n");
-        return 2;
-    }
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     engine::Debug::SetEchoLevel(options->verbose ? engine::LogType::Log : engine::LogType::Warning);
     if (!options->dataDir.empty()) engine::DataFolder::SetPath(options->dataDir);
     engine::Random::InitState(static_cast<int>(options->seed.value_or(0)));
-    engine::Clock::SetRealTimeMode(engine::Clock::RealTimeMode::FrameDriven);
+
+    // A screenshot is drawn offscreen (no display needed); otherwise a window unless headless.
+    std::unique_ptr<engine::FrontEnd> frontEnd;
+    bool windowed = false;
+#if GAME_WITH_WINDOW
+    if (!options->screenshot.empty()) {
+        frontEnd = engine::OffscreenFrontEnd::Create(options->screenshot, engine::FrontEnd::kDefaultWidth,
+                                                     engine::FrontEnd::kDefaultHeight, error);
+        if (!frontEnd) {
+            std::fprintf(stderr, "game: %s\n", error.c_str());
+            return 1;
+        }
+    } else if (!options->headless) {
+        frontEnd = engine::WindowFrontEnd::Open(error);
+        if (!frontEnd) {
+            std::fprintf(stderr, "game: %s; run with --headless, or --screenshot FILE to draw offscreen\n",
+                         error.c_str());
+            return 2;
+        }
+        windowed = true;
+    }
+#else
+    if (!options->headless || !options->screenshot.empty()) {
+        std::fprintf(stderr, "game: this build has no window front end (SDL2 was not found); run with --headless\n");
+        return 2;
+    }
+#endif
+    // A window runs in real time; headless and offscreen runs are the same every time.
+    engine::Clock::SetRealTimeMode(windowed ? engine::Clock::RealTimeMode::Monotonic
+                                            : engine::Clock::RealTimeMode::FrameDriven);
 
     engine::Engine& engine = engine::Engine::Get();
-    const int code = Run(*options, engine);
+    const int code = Run(*options, engine, frontEnd.get());
+    // The front end lets go of its window and input handles before the world's devices go.
+    frontEnd.reset();
     // The world goes before the statics that hold it.
     engine.Reset();
     return code;

@@ -1,0 +1,358 @@
+#include "app/frontend/WorldDrawing.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "app/frontend/Picture.h"
+#include "app/frontend/TextRuns.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector4.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/ui/TextMeshPro.h"
+
+namespace engine {
+
+namespace {
+
+// The camera's projection, taken once per picture (the steps of Camera::WorldToScreenPoint).
+class Projector {
+public:
+    Projector(const Camera& camera, int targetHeight)
+        : view_(camera.worldToCameraMatrix()),
+          projection_(camera.projectionMatrix()),
+          rect_(camera.pixelRect()),
+          near_(camera.nearClipPlane()),
+          height_(static_cast<float>(targetHeight)) {}
+
+    [[nodiscard]] float Depth(const Vector3& world) const { return -view_.MultiplyPoint3x4(world).z; }
+    [[nodiscard]] float nearPlane() const { return near_; }
+
+    // Target pixels in x and y, the distance in front of the camera in z.
+    [[nodiscard]] Vector3 Project(const Vector3& world) const {
+        const Vector3 v = view_.MultiplyPoint3x4(world);
+        const Vector4 c = projection_ * Vector4(v.x, v.y, v.z, 1.0f);
+        const float w = c.w != 0.0f ? c.w : 1.0f;
+        const float sx = rect_.x + (c.x / w + 1.0f) * 0.5f * rect_.width;
+        const float sy = rect_.y + (c.y / w + 1.0f) * 0.5f * rect_.height;
+        return {sx, height_ - sy, -v.z};
+    }
+
+private:
+    Matrix4x4 view_;
+    Matrix4x4 projection_;
+    Rect rect_;
+    float near_;
+    float height_;
+};
+
+struct WorldVertex {
+    Vector3 position;
+    Color color;
+    Vector2 uv;  // v = 0 at the top of the texture
+};
+
+struct Triangle {
+    std::array<Picture::Vertex, 3> vertices;
+    const Texture2D* texture = nullptr;
+};
+
+// What one camera paints, far to near.
+class Collector {
+public:
+    Collector(const Camera& camera, int targetHeight) : camera_(camera), projector_(camera, targetHeight) {}
+
+    void Visit(GameObject& go) {
+        if (((camera_.cullingMask() >> go.layer()) & 1) == 0) return;
+        for (Component* c : go.components()) {
+            if (auto* r = dynamic_cast<Renderer*>(c)) {
+                if (!r->enabled()) continue;
+                if (auto* mr = dynamic_cast<MeshRenderer*>(r)) {
+                    if (Mesh* m = mr->drawnMesh()) AddMesh(*m, go.transform()->localToWorldMatrix(), *mr);
+                } else if (auto* sk = dynamic_cast<SkinnedMeshRenderer*>(r)) {
+                    const Transform* placement = sk->rootBone() ? sk->rootBone() : go.transform();
+                    if (Mesh* m = sk->sharedMesh()) AddMesh(*m, placement->localToWorldMatrix(), *sk);
+                } else if (auto* sr = dynamic_cast<SpriteRenderer*>(r)) {
+                    AddSprite(*sr);
+                } else if (auto* lr = dynamic_cast<LineRenderer*>(r)) {
+                    AddLine(*lr);
+                } else if (auto* tr = dynamic_cast<TrailRenderer*>(r)) {
+                    AddTrail(*tr);
+                }
+            } else if (auto* ps = dynamic_cast<ParticleSystem*>(c)) {
+                AddParticles(*ps);
+            } else if (auto* tm = dynamic_cast<TextMesh*>(c)) {
+                AddTextMesh(*tm);
+            } else if (auto* tmp = dynamic_cast<TextMeshPro*>(c)) {
+                if (tmp->isActiveAndEnabled() && !tmp->canvas()) AddWorldText(*tmp);
+            }
+        }
+    }
+
+    // Painter's order: the farthest first; text stands in front of geometry at the same depth.
+    void Emit(Picture& picture) {
+        std::vector<std::pair<float, std::size_t>> order;
+        order.reserve(triangles_.size() + texts_.size());
+        for (std::size_t i = 0; i < triangles_.size(); ++i) order.emplace_back(depths_[i], i);
+        for (std::size_t i = 0; i < texts_.size(); ++i) order.emplace_back(texts_[i].depth, triangles_.size() + i);
+        std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+
+        std::vector<Picture::Vertex> vertices;
+        std::vector<int> indices;
+        const Texture2D* texture = nullptr;
+        auto flush = [&] {
+            if (!indices.empty()) picture.AddTriangles(std::move(vertices), std::move(indices), texture);
+            vertices.clear();
+            indices.clear();
+        };
+        for (const auto& [depth, index] : order) {
+            if (index >= triangles_.size()) {
+                flush();
+                const TextRuns::Run& run = texts_[index - triangles_.size()];
+                picture.AddText(run.text, run.box, run.fontPixels, run.bold, run.color);
+                continue;
+            }
+            const Triangle& t = triangles_[index];
+            if (t.texture != texture) {
+                flush();
+                texture = t.texture;
+            }
+            for (const Picture::Vertex& v : t.vertices) {
+                indices.push_back(static_cast<int>(vertices.size()));
+                vertices.push_back(v);
+            }
+        }
+        flush();
+    }
+
+private:
+    // Clips the triangle at the near plane, projects it and keeps it for sorting.
+    void AddTriangle(const WorldVertex& a, const WorldVertex& b, const WorldVertex& c, const Texture2D* texture) {
+        const float nearPlane = projector_.nearPlane();
+        const std::array<WorldVertex, 3> in{a, b, c};
+        std::array<float, 3> d{};
+        for (std::size_t i = 0; i < 3; ++i) d[i] = projector_.Depth(in[i].position);
+        std::vector<WorldVertex> poly;
+        for (std::size_t i = 0; i < 3; ++i) {
+            const std::size_t j = (i + 1) % 3;
+            const bool insideI = d[i] >= nearPlane, insideJ = d[j] >= nearPlane;
+            if (insideI) poly.push_back(in[i]);
+            if (insideI != insideJ) {
+                const float t = (nearPlane - d[i]) / (d[j] - d[i]);
+                poly.push_back({Vector3::LerpUnclamped(in[i].position, in[j].position, t),
+                                Color::LerpUnclamped(in[i].color, in[j].color, t),
+                                Vector2::LerpUnclamped(in[i].uv, in[j].uv, t)});
+            }
+        }
+        if (poly.size() < 3) return;
+        std::vector<Picture::Vertex> projected;
+        float depth = 0.0f;
+        for (const WorldVertex& v : poly) {
+            const Vector3 p = projector_.Project(v.position);
+            depth += p.z;
+            projected.push_back({{p.x, p.y}, v.color, v.uv});
+        }
+        depth /= static_cast<float>(projected.size());
+        for (std::size_t i = 1; i + 1 < projected.size(); ++i) {
+            triangles_.push_back({{projected[0], projected[i], projected[i + 1]}, texture});
+            depths_.push_back(depth);
+        }
+    }
+
+    void AddQuad(const std::array<Vector3, 4>& corners, const std::array<Color, 4>& colors,
+                 const std::array<Vector2, 4>& uvs, const Texture2D* texture) {
+        AddTriangle({corners[0], colors[0], uvs[0]}, {corners[1], colors[1], uvs[1]}, {corners[2], colors[2], uvs[2]},
+                    texture);
+        AddTriangle({corners[2], colors[2], uvs[2]}, {corners[3], colors[3], uvs[3]}, {corners[0], colors[0], uvs[0]},
+                    texture);
+    }
+
+    static Color MaterialColor(const Renderer& renderer) {
+        static const int colorId = Shader::PropertyToID("_Color");
+        Color c = Color::white;
+        if (const Material* m = renderer.sharedMaterial(); m && m->properties().HasColor(colorId)) c = m->GetColor(colorId);
+        if (renderer.propertyBlock().HasColor(colorId)) c = renderer.propertyBlock().GetColor(colorId);
+        return c;
+    }
+
+    void AddMesh(const Mesh& mesh, const Matrix4x4& toWorld, const Renderer& renderer) {
+        const Color base = MaterialColor(renderer);
+        if (base.a <= 0.0f) return;
+        const auto& positions = mesh.vertices();
+        const auto& colors = mesh.colors();
+        const auto& tris = mesh.triangles();
+        const int count = static_cast<int>(positions.size());
+        std::vector<Vector3> world(positions.size());
+        for (std::size_t i = 0; i < positions.size(); ++i) world[i] = toWorld.MultiplyPoint3x4(positions[i]);
+        // A light from above and slightly behind the viewer, so faces of a solid read apart.
+        static const Vector3 light = Vector3{0.3f, 1.0f, -0.5f}.normalized();
+        for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
+            const int ia = tris[i], ib = tris[i + 1], ic = tris[i + 2];
+            if (ia < 0 || ib < 0 || ic < 0 || ia >= count || ib >= count || ic >= count) continue;
+            const Vector3& a = world[static_cast<std::size_t>(ia)];
+            const Vector3& b = world[static_cast<std::size_t>(ib)];
+            const Vector3& c = world[static_cast<std::size_t>(ic)];
+            const Vector3 normal = Vector3::Cross(b - a, c - a).normalized();
+            const float shade = 0.6f + 0.4f * std::fabs(Vector3::Dot(normal, light));
+            auto color = [&](int index) {
+                Color k = base;
+                if (colors.size() == positions.size()) k = k * colors[static_cast<std::size_t>(index)];
+                return Color{k.r * shade, k.g * shade, k.b * shade, k.a};
+            };
+            AddTriangle({a, color(ia), {}}, {b, color(ib), {}}, {c, color(ic), {}}, nullptr);
+        }
+    }
+
+    void AddSprite(const SpriteRenderer& renderer) {
+        const Sprite* sprite = renderer.sprite();
+        if (!sprite || renderer.color().a <= 0.0f) return;
+        const Bounds b = sprite->bounds();
+        const Matrix4x4 m = renderer.transform()->localToWorldMatrix();
+        const Vector3 lo = b.min(), hi = b.max();
+        const std::array<Vector3, 4> corners{m.MultiplyPoint3x4({lo.x, lo.y, 0.0f}), m.MultiplyPoint3x4({lo.x, hi.y, 0.0f}),
+                                             m.MultiplyPoint3x4({hi.x, hi.y, 0.0f}), m.MultiplyPoint3x4({hi.x, lo.y, 0.0f})};
+        const Vector4 uv = sprite->outerUV();
+        float u0 = uv.x, u1 = uv.z, v0 = 1.0f - uv.y, v1 = 1.0f - uv.w;
+        if (renderer.flipX()) std::swap(u0, u1);
+        if (renderer.flipY()) std::swap(v0, v1);
+        const Color k = renderer.color();
+        AddQuad(corners, {k, k, k, k}, {Vector2{u0, v0}, Vector2{u0, v1}, Vector2{u1, v1}, Vector2{u1, v0}},
+                Drawable(sprite->texture()));
+    }
+
+    static const Texture2D* Drawable(const Texture2D* texture) {
+        if (!texture || texture->pixelData().empty()) return nullptr;
+        return texture;
+    }
+
+    // A ribbon through the points, turned toward the camera; widths and colours run from start to end.
+    void AddRibbon(const std::vector<Vector3>& points, bool loop, float startWidth, float endWidth,
+                   const Color& startColor, const Color& endColor) {
+        const std::size_t n = points.size();
+        if (n < 2) return;
+        const Transform* ct = camera_.transform();
+        const std::size_t segments = loop ? n : n - 1;
+        for (std::size_t s = 0; s < segments; ++s) {
+            const std::size_t i = s, j = (s + 1) % n;
+            const float ti = static_cast<float>(i) / static_cast<float>(n - 1);
+            const float tj = loop && j == 0 ? 1.0f : static_cast<float>(j) / static_cast<float>(n - 1);
+            const Vector3 along = points[j] - points[i];
+            if (along.sqrMagnitude() <= 0.0f) continue;
+            const Vector3 middle = (points[i] + points[j]) * 0.5f;
+            const Vector3 toCamera = camera_.orthographic() ? -ct->forward() : ct->position() - middle;
+            Vector3 side = Vector3::Cross(along, toCamera).normalized();
+            if (side.sqrMagnitude() <= 0.0f) side = ct->right();
+            const Vector3 wi = side * (Mathf::LerpUnclamped(startWidth, endWidth, ti) * 0.5f);
+            const Vector3 wj = side * (Mathf::LerpUnclamped(startWidth, endWidth, tj) * 0.5f);
+            const Color ci = Color::LerpUnclamped(startColor, endColor, ti);
+            const Color cj = Color::LerpUnclamped(startColor, endColor, tj);
+            AddQuad({points[i] - wi, points[i] + wi, points[j] + wj, points[j] - wj}, {ci, ci, cj, cj}, {}, nullptr);
+        }
+    }
+
+    void AddLine(const LineRenderer& line) {
+        std::vector<Vector3> points = line.GetPositions();
+        if (!line.useWorldSpace()) {
+            for (Vector3& p : points) p = line.transform()->TransformPoint(p);
+        }
+        const float k = line.widthMultiplier();
+        AddRibbon(points, line.loop(), line.startWidth() * k, line.endWidth() * k, line.startColor(), line.endColor());
+    }
+
+    void AddTrail(const TrailRenderer& trail) {
+        // Points are kept oldest first; a trail starts at its object, so draw from the newest.
+        std::vector<Vector3> points;
+        for (auto it = trail.points().rbegin(); it != trail.points().rend(); ++it) points.push_back(it->position);
+        const float k = trail.widthMultiplier();
+        AddRibbon(points, false, trail.startWidth() * k, trail.endWidth() * k, trail.startColor(), trail.endColor());
+    }
+
+    void AddParticles(const ParticleSystem& system) {
+        if (!system.isActiveAndEnabled() || system.particles().empty()) return;
+        const bool local = system.main().simulationSpace == ParticleSystemSimulationSpace::Local;
+        const Transform* t = system.transform();
+        const Vector3 right = camera_.transform()->right();
+        const Vector3 up = camera_.transform()->up();
+        for (const ParticleSystem::Particle& p : system.particles()) {
+            const Vector3 centre = local ? t->TransformPoint(p.position) : p.position;
+            const Vector3 r = right * (p.startSize * 0.5f), u = up * (p.startSize * 0.5f);
+            const Color k = p.startColor;
+            AddQuad({centre - r - u, centre - r + u, centre + r + u, centre + r - u}, {k, k, k, k}, {}, nullptr);
+        }
+    }
+
+    void AddRuns(const TextLayoutResult& layout, const Matrix4x4& toWorld, const Color& tint) {
+        const auto project = [&](const Vector3& local, Vector3& target) {
+            const Vector3 world = toWorld.MultiplyPoint3x4(local);
+            if (projector_.Depth(world) < projector_.nearPlane()) return false;
+            target = projector_.Project(world);
+            return true;
+        };
+        for (TextRuns::Run& run : TextRuns::From(layout, project, tint)) texts_.push_back(std::move(run));
+    }
+
+    void AddTextMesh(const TextMesh& text) {
+        if (text.text().empty() || !text.gameObject()->activeInHierarchy()) return;
+        // A font size of 10 makes lines one unit high at character size 1.
+        const float size = text.characterSize() * 0.1f * static_cast<float>(text.fontSize() > 0 ? text.fontSize() : 10);
+        TextGenerationSettings s;
+        s.fontSize = size;
+        s.alignment = TextAnchor::MiddleCenter;
+        s.wrap = false;
+        s.color = Color::white;
+        AddRuns(TextLayout::Generate(text.text(), s, Rect{0.0f, 0.0f, 0.0f, 0.0f}), text.transform()->localToWorldMatrix(),
+                text.color());
+    }
+
+    void AddWorldText(const TextMeshPro& text) {
+        AddRuns(text.GenerateLayout(), text.transform()->localToWorldMatrix(), Color::white);
+    }
+
+    const Camera& camera_;
+    Projector projector_;
+    std::vector<Triangle> triangles_;
+    std::vector<float> depths_;
+    std::vector<TextRuns::Run> texts_;
+};
+
+Rect TargetRect(const Rect& screen, int targetHeight) {
+    return {screen.x, static_cast<float>(targetHeight) - screen.y - screen.height, screen.width, screen.height};
+}
+
+}  // namespace
+
+void WorldDrawing::AddCamera(Picture& picture, const Camera& camera) {
+    if (camera.clearFlags() == CameraClearFlags::SolidColor || camera.clearFlags() == CameraClearFlags::Skybox) {
+        Color background = camera.backgroundColor();
+        background.a = 1.0f;
+        picture.AddFill(TargetRect(camera.pixelRect(), picture.height()), background);
+    }
+    Collector collector(camera, picture.height());
+    Engine::Get().ForEachGameObject([&](GameObject& go) { collector.Visit(go); }, false);
+    collector.Emit(picture);
+}
+
+void WorldDrawing::AddCameras(Picture& picture) {
+    std::vector<Camera*> cameras = Camera::allCameras();
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    for (const Camera* camera : cameras) AddCamera(picture, *camera);
+}
+
+}  // namespace engine

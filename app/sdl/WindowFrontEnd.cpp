@@ -1,0 +1,122 @@
+#include "app/sdl/WindowFrontEnd.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <string_view>
+#include <thread>
+
+#include "app/frontend/PictureBuilder.h"
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
+#include "engine/sdk/UrlOpener.h"
+
+namespace engine {
+
+std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(std::string& error) {
+    // Without a display SDL would try (and complain about) every driver before falling back to one
+    // that shows nothing; a driver named in SDL_VIDEODRIVER is tried as asked.
+    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        error = "no display found";
+        return nullptr;
+    }
+    std::unique_ptr<WindowFrontEnd> f(new WindowFrontEnd());
+    // Ctrl-C stays the executable's own signal, not an SDL quit event.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0 && SDL_Init(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display: ") + SDL_GetError();
+        return nullptr;
+    }
+    f->sdlStarted_ = true;
+    // Drivers that show nothing are no display.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy" || driver.empty()) {
+        error = "no display found";
+        return nullptr;
+    }
+
+    // A portrait phone's proportions, made smaller on short screens.
+    int width = kDefaultWidth, height = kDefaultHeight;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.h < height + 64) {
+        height = std::max(320, usable.h - 64);
+        width = height * kDefaultWidth / kDefaultHeight;
+    }
+    const std::string title = Application::productName().empty() ? "game" : Application::productName();
+    f->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (f->window_) {
+        f->renderer_ = SDL_CreateRenderer(f->window_, -1, 0);
+        if (!f->renderer_) f->renderer_ = SDL_CreateRenderer(f->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!f->renderer_) {
+        error = std::string("no window: ") + SDL_GetError();
+        return nullptr;
+    }
+    f->painter_ = std::make_unique<SdlPainter>(f->renderer_);
+    f->TakeScreenSize();
+    // A desktop has a browser to hand addresses to.
+    sdk::UrlOpener::SetDesktopHandoff(true);
+    return f;
+}
+
+WindowFrontEnd::~WindowFrontEnd() {
+    painter_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (sdlStarted_) SDL_Quit();
+}
+
+void WindowFrontEnd::TakeScreenSize() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) Screen::SetSize(w, h);
+}
+
+bool WindowFrontEnd::PollEvents() {
+    bool open = true;
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) {
+            open = false;
+        } else if (event.type == SDL_WINDOWEVENT) {
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+                    TakeScreenSize();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_FOCUS_LOST: {
+                    // As on a device: losing focus is when the game saves. The first frame's launch
+                    // already told the world it has focus.
+                    const bool focused = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+                    if (framesRun_ > 0 && focused != focused_) Engine::Get().SendApplicationFocus(focused);
+                    focused_ = focused;
+                    break;
+                }
+                default: break;
+            }
+        } else {
+            input_.Handle(event, windowWidth, windowHeight);
+        }
+    }
+    return open;
+}
+
+float WindowFrontEnd::NextFrameDelta() {
+    const int rate = Application::targetFrameRate();
+    const double wait = pacer_.WaitBefore(Clock::RealtimeSinceStartup(), rate);
+    if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    return pacer_.Begin(Clock::RealtimeSinceStartup(), rate);
+}
+
+void WindowFrontEnd::FrameDone() {
+    ++framesRun_;
+    painter_->Paint(PictureBuilder::Build(Screen::width(), Screen::height()));
+    SDL_RenderPresent(renderer_);
+}
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <stb/stb_image.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "support/TestFolder.h"
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;
+};
+
+// Runs the built executable with the given environment settings in front, output and log together.
+RunResult RunGame(const std::string& environment, const std::string& arguments) {
+    const std::string command = environment + " " + std::string(GAME_BINARY_DIR) + "/app/game " + arguments + " 2>&1";
+    RunResult result;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
+    const int status = ::pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+// No display at all: nothing for SDL to open a window on.
+const std::string kNoDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
+
+#if GAME_WITH_WINDOW
+
+TEST(GameFrontEnd, AScreenshotRunDrawsTheLoadingScreenOffscreenAndSaves) {
+    test_support::TestFolder folder;
+    const std::filesystem::path png = folder / "out.png";
+    const RunResult run = RunGame("SDL_VIDEODRIVER=dummy", "--frames 30 --screenshot " + png.string() +
+                                                               " --data-dir " + (folder / "data").string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(folder / "data" / "save")) << run.output;
+
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load(png.c_str(), &width, &height, &channels, 4);
+    ASSERT_NE(pixels, nullptr) << "not a PNG: " << stbi_failure_reason();
+    EXPECT_EQ(width, 540);
+    EXPECT_EQ(height, 960);
+    std::set<std::uint32_t> colours;
+    for (int i = 0; i < width * height; ++i) {
+        const unsigned char* p = pixels + static_cast<std::ptrdiff_t>(i) * 4;
+        colours.insert(static_cast<std::uint32_t>(p[0]) << 16 | static_cast<std::uint32_t>(p[1]) << 8 | p[2]);
+    }
+    stbi_image_free(pixels);
+    EXPECT_GE(colours.size(), 2u) << "the picture is all one colour";
+}
+
+TEST(GameFrontEnd, AScreenshotNeedsNoDisplayAndAFailedWriteIsAnErrorAfterTheSave) {
+    test_support::TestFolder folder;
+    const RunResult run = RunGame(kNoDisplay, "--headless --frames 2 --screenshot " + (folder / "missing" / "x.png").string() +
+                                                  " --data-dir " + folder.Path().string());
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("could not be written"), std::string::npos) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(folder / "save")) << "the quit sequence still ran";
+}
+
+TEST(GameFrontEnd, WithoutADisplayAWindowRunIsRefusedWithAHint) {
+    test_support::TestFolder folder;
+    const RunResult run = RunGame(kNoDisplay, "--frames 1 --data-dir " + folder.Path().string());
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find("no display"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+}
+
+#else
+
+TEST(GameFrontEnd, WithoutTheFrontEndOnlyHeadlessRunsWithoutScreenshotsAreTaken) {
+    test_support::TestFolder folder;
+    EXPECT_EQ(RunGame(kNoDisplay, "--frames 1 --data-dir " + folder.Path().string()).exitCode, 2);
+    EXPECT_EQ(RunGame(kNoDisplay, "--headless --frames 1 --screenshot x.png --data-dir " + folder.Path().string()).exitCode, 2);
+}
+
+#endif
+
+}  // namespace

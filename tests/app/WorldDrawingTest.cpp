@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "app/frontend/Picture.h"
+#include "app/frontend/WorldDrawing.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/core/TestWorld.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+
+namespace {
+
+using namespace engine;
+
+// A camera at the origin looking along +z over a 1000 x 1000 screen.
+struct WorldScene {
+    TestWorld world;
+    Camera* camera = nullptr;
+
+    WorldScene() {
+        Screen::SetSize(1000, 1000);
+        camera = GameObject::Create("Camera")->AddComponent<Camera>();
+        camera->SetClearFlags(CameraClearFlags::SolidColor);
+        camera->SetBackgroundColor(Color{0.0f, 0.0f, 1.0f, 0.0f});
+    }
+
+    GameObject* Triangle(const char* name, std::vector<Vector3> corners, const Color& color) {
+        GameObject* go = GameObject::Create(name);
+        Mesh* mesh = Mesh::Create();
+        mesh->SetVertices(std::move(corners));
+        mesh->SetTriangles({0, 1, 2});
+        go->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+        Material* material = Material::Create(Shader::Find("Standard"));
+        material->SetColor(color);
+        go->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+        return go;
+    }
+
+    Picture Draw() {
+        world.Frame();
+        Picture picture(1000, 1000);
+        WorldDrawing::AddCameras(picture);
+        return picture;
+    }
+};
+
+TEST(WorldDrawing, TheCameraClearsThenMeshesAreProjectedFarToNearInTheirMaterialColour) {
+    WorldScene scene;
+    scene.Triangle("Near", {{-1, -1, 5}, {0, 1, 5}, {1, -1, 5}}, Color::red);
+    scene.Triangle("Far", {{-1, -1, 10}, {0, 1, 10}, {1, -1, 10}}, Color::green);
+
+    const Picture picture = scene.Draw();
+    ASSERT_EQ(picture.items().size(), 2u);
+    // The clear: opaque background over the camera's whole view.
+    const Picture::Item& clear = picture.items()[0];
+    ASSERT_EQ(clear.vertices.size(), 4u);
+    EXPECT_FLOAT_EQ(clear.vertices[0].color.b, 1.0f);
+    EXPECT_FLOAT_EQ(clear.vertices[0].color.a, 1.0f);
+    EXPECT_FLOAT_EQ(clear.vertices[2].position.x, 1000.0f);
+
+    const Picture::Item& meshes = picture.items()[1];
+    ASSERT_EQ(meshes.vertices.size(), 6u);
+    // Far first, so the near one covers it.
+    EXPECT_GT(meshes.vertices[0].color.g, 0.0f);
+    EXPECT_EQ(meshes.vertices[0].color.r, 0.0f);
+    EXPECT_GT(meshes.vertices[3].color.r, 0.0f);
+    EXPECT_EQ(meshes.vertices[3].color.g, 0.0f);
+    // Where the camera puts them, with y measured from the top.
+    const Vector3 apex = scene.camera->WorldToScreenPoint({0, 1, 5});
+    EXPECT_NEAR(meshes.vertices[4].position.x, apex.x, 1e-2f);
+    EXPECT_NEAR(meshes.vertices[4].position.y, 1000.0f - apex.y, 1e-2f);
+    EXPECT_LT(meshes.vertices[4].position.y, 500.0f);
+}
+
+TEST(WorldDrawing, TrianglesAreCutAtTheNearPlaneAndLayersOutsideTheMaskAreLeftOut) {
+    WorldScene scene;
+    // One corner behind the camera: what is in front is a quad, two triangles.
+    scene.Triangle("Crossing", {{-1, -1, 5}, {0, 0, -5}, {1, -1, 5}}, Color::red);
+    GameObject* hidden = scene.Triangle("Hidden", {{-1, -1, 5}, {0, 1, 5}, {1, -1, 5}}, Color::green);
+    hidden->SetLayer(3);
+    scene.camera->SetCullingMask(~(1 << 3));
+
+    const Picture picture = scene.Draw();
+    ASSERT_EQ(picture.items().size(), 2u);
+    const Picture::Item& meshes = picture.items()[1];
+    ASSERT_EQ(meshes.vertices.size(), 6u);
+    for (const Picture::Vertex& v : meshes.vertices) {
+        EXPECT_EQ(v.color.g, 0.0f);
+        EXPECT_TRUE(std::isfinite(v.position.x) && std::isfinite(v.position.y));
+        // The cut runs along the near plane, far below the view: nothing flips over to the top.
+        EXPECT_GT(v.position.y, 500.0f);
+    }
+}
+
+}  // namespace
