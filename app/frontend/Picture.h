@@ -57,9 +57,6 @@ public:
     void AddText(std::string text, const Rect& box, float fontPixels, bool bold, const Color& color,
                  const Rect* clip = nullptr);
 
-    // Engine screen space (origin bottom-left) to target pixels.
-    [[nodiscard]] Vector2 FromScreen(const Vector2& screen) const { return {screen.x, static_cast<float>(height_) - screen.y}; }
-
 private:
     int width_;
     int height_;

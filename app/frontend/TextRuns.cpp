@@ -35,7 +35,8 @@ std::vector<TextRuns::Run> TextRuns::From(const TextLayoutResult& layout, const 
                 if (j > i) {
                     const float gap = g.box.xMin() - layout.glyphs[static_cast<std::size_t>(j - 1)].box.xMax();
                     const float advance = g.size * TextLayout::kAdvance;
-                    if (advance > 0.0f && gap > advance * 0.5f) text.append(static_cast<std::size_t>(std::lround(gap / advance)), ' ');
+                    if (advance > 0.0f && gap > advance * 0.5f)
+                        text.append(static_cast<std::size_t>(std::lround(gap / advance)), ' ');
                 }
                 AppendUtf8(text, g.character);
                 xMin = std::min(xMin, g.box.xMin());

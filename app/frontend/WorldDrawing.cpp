@@ -187,7 +187,8 @@ private:
     static Color MaterialColor(const Renderer& renderer) {
         static const int colorId = Shader::PropertyToID("_Color");
         Color c = Color::white;
-        if (const Material* m = renderer.sharedMaterial(); m && m->properties().HasColor(colorId)) c = m->GetColor(colorId);
+        if (const Material* m = renderer.sharedMaterial(); m && m->properties().HasColor(colorId))
+            c = m->GetColor(colorId);
         if (renderer.propertyBlock().HasColor(colorId)) c = renderer.propertyBlock().GetColor(colorId);
         return c;
     }
@@ -226,8 +227,9 @@ private:
         const Bounds b = sprite->bounds();
         const Matrix4x4 m = renderer.transform()->localToWorldMatrix();
         const Vector3 lo = b.min(), hi = b.max();
-        const std::array<Vector3, 4> corners{m.MultiplyPoint3x4({lo.x, lo.y, 0.0f}), m.MultiplyPoint3x4({lo.x, hi.y, 0.0f}),
-                                             m.MultiplyPoint3x4({hi.x, hi.y, 0.0f}), m.MultiplyPoint3x4({hi.x, lo.y, 0.0f})};
+        const std::array<Vector3, 4> corners{
+            m.MultiplyPoint3x4({lo.x, lo.y, 0.0f}), m.MultiplyPoint3x4({lo.x, hi.y, 0.0f}),
+            m.MultiplyPoint3x4({hi.x, hi.y, 0.0f}), m.MultiplyPoint3x4({hi.x, lo.y, 0.0f})};
         const Vector4 uv = sprite->outerUV();
         float u0 = uv.x, u1 = uv.z, v0 = 1.0f - uv.y, v1 = 1.0f - uv.w;
         if (renderer.flipX()) std::swap(u0, u1);
@@ -309,7 +311,7 @@ private:
     }
 
     void AddTextMesh(const TextMesh& text) {
-        if (text.text().empty() || !text.gameObject()->activeInHierarchy()) return;
+        if (text.text().empty()) return;
         // A font size of 10 makes lines one unit high at character size 1.
         const float size = text.characterSize() * 0.1f * static_cast<float>(text.fontSize() > 0 ? text.fontSize() : 10);
         TextGenerationSettings s;
@@ -317,8 +319,8 @@ private:
         s.alignment = TextAnchor::MiddleCenter;
         s.wrap = false;
         s.color = Color::white;
-        AddRuns(TextLayout::Generate(text.text(), s, Rect{0.0f, 0.0f, 0.0f, 0.0f}), text.transform()->localToWorldMatrix(),
-                text.color());
+        AddRuns(TextLayout::Generate(text.text(), s, Rect{0.0f, 0.0f, 0.0f, 0.0f}),
+                text.transform()->localToWorldMatrix(), text.color());
     }
 
     void AddWorldText(const TextMeshPro& text) {
@@ -351,7 +353,8 @@ void WorldDrawing::AddCamera(Picture& picture, const Camera& camera) {
 
 void WorldDrawing::AddCameras(Picture& picture) {
     std::vector<Camera*> cameras = Camera::allCameras();
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
     for (const Camera* camera : cameras) AddCamera(picture, *camera);
 }
 

@@ -10,7 +10,7 @@
 namespace engine {
 
 std::unique_ptr<OffscreenFrontEnd> OffscreenFrontEnd::Create(std::filesystem::path screenshot, int width, int height,
-                                                              std::string& error) {
+                                                             std::string& error) {
     std::unique_ptr<OffscreenFrontEnd> f(new OffscreenFrontEnd());
     f->screenshot_ = std::move(screenshot);
     f->width_ = width;

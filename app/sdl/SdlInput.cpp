@@ -15,7 +15,9 @@ namespace engine {
 
 namespace {
 
-float Axis(Sint16 value) { return value < 0 ? static_cast<float>(value) / 32768.0f : static_cast<float>(value) / 32767.0f; }
+float Axis(Sint16 value) {
+    return value < 0 ? static_cast<float>(value) / 32768.0f : static_cast<float>(value) / 32767.0f;
+}
 
 }  // namespace
 
@@ -90,10 +92,22 @@ void SdlInput::Handle(const SDL_Event& event, int windowWidth, int windowHeight)
             const float v = Axis(event.caxis.value);
             // SDL's stick y grows downward; the engine's upward.
             switch (event.caxis.axis) {
-                case SDL_CONTROLLER_AXIS_LEFTX: leftStick_.x = v; InputFeeder::Set(gamepad_->leftStick(), leftStick_); break;
-                case SDL_CONTROLLER_AXIS_LEFTY: leftStick_.y = -v; InputFeeder::Set(gamepad_->leftStick(), leftStick_); break;
-                case SDL_CONTROLLER_AXIS_RIGHTX: rightStick_.x = v; InputFeeder::Set(gamepad_->rightStick(), rightStick_); break;
-                case SDL_CONTROLLER_AXIS_RIGHTY: rightStick_.y = -v; InputFeeder::Set(gamepad_->rightStick(), rightStick_); break;
+                case SDL_CONTROLLER_AXIS_LEFTX:
+                    leftStick_.x = v;
+                    InputFeeder::Set(gamepad_->leftStick(), leftStick_);
+                    break;
+                case SDL_CONTROLLER_AXIS_LEFTY:
+                    leftStick_.y = -v;
+                    InputFeeder::Set(gamepad_->leftStick(), leftStick_);
+                    break;
+                case SDL_CONTROLLER_AXIS_RIGHTX:
+                    rightStick_.x = v;
+                    InputFeeder::Set(gamepad_->rightStick(), rightStick_);
+                    break;
+                case SDL_CONTROLLER_AXIS_RIGHTY:
+                    rightStick_.y = -v;
+                    InputFeeder::Set(gamepad_->rightStick(), rightStick_);
+                    break;
                 case SDL_CONTROLLER_AXIS_TRIGGERLEFT: InputFeeder::Set(gamepad_->leftTrigger(), v); break;
                 case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: InputFeeder::Set(gamepad_->rightTrigger(), v); break;
                 default: break;

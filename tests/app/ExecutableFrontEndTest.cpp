@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <stb/stb_image.h>
 
 #include <array>
@@ -38,8 +37,8 @@ const std::string kNoDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODR
 TEST(GameFrontEnd, AScreenshotRunDrawsTheLoadingScreenOffscreenAndSaves) {
     test_support::TestFolder folder;
     const std::filesystem::path png = folder / "out.png";
-    const RunResult run = RunGame("SDL_VIDEODRIVER=dummy", "--frames 30 --screenshot " + png.string() +
-                                                               " --data-dir " + (folder / "data").string());
+    const RunResult run = RunGame("SDL_VIDEODRIVER=dummy", "--frames 30 --screenshot " + png.string() + " --data-dir " +
+                                                               (folder / "data").string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(folder / "data" / "save")) << run.output;
 
@@ -59,8 +58,9 @@ TEST(GameFrontEnd, AScreenshotRunDrawsTheLoadingScreenOffscreenAndSaves) {
 
 TEST(GameFrontEnd, AScreenshotNeedsNoDisplayAndAFailedWriteIsAnErrorAfterTheSave) {
     test_support::TestFolder folder;
-    const RunResult run = RunGame(kNoDisplay, "--headless --frames 2 --screenshot " + (folder / "missing" / "x.png").string() +
-                                                  " --data-dir " + folder.Path().string());
+    const RunResult run =
+        RunGame(kNoDisplay, "--headless --frames 2 --screenshot " + (folder / "missing" / "x.png").string() +
+                                " --data-dir " + folder.Path().string());
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("could not be written"), std::string::npos) << run.output;
     EXPECT_TRUE(std::filesystem::exists(folder / "save")) << "the quit sequence still ran";
@@ -79,7 +79,9 @@ TEST(GameFrontEnd, WithoutADisplayAWindowRunIsRefusedWithAHint) {
 TEST(GameFrontEnd, WithoutTheFrontEndOnlyHeadlessRunsWithoutScreenshotsAreTaken) {
     test_support::TestFolder folder;
     EXPECT_EQ(RunGame(kNoDisplay, "--frames 1 --data-dir " + folder.Path().string()).exitCode, 2);
-    EXPECT_EQ(RunGame(kNoDisplay, "--headless --frames 1 --screenshot x.png --data-dir " + folder.Path().string()).exitCode, 2);
+    EXPECT_EQ(
+        RunGame(kNoDisplay, "--headless --frames 1 --screenshot x.png --data-dir " + folder.Path().string()).exitCode,
+        2);
 }
 
 #endif

@@ -21,8 +21,8 @@ TEST(PointerMapping, WindowPointsBecomeScreenPixelsFromTheBottomLeft) {
         Vector2 expected;
     };
     const Case cases[] = {
-        {0, 0, 540, 960, 540, 960, {0, 960}},        // top-left corner
-        {540, 960, 540, 960, 540, 960, {540, 0}},    // bottom-right corner
+        {0, 0, 540, 960, 540, 960, {0, 960}},      // top-left corner
+        {540, 960, 540, 960, 540, 960, {540, 0}},  // bottom-right corner
         {100, 200, 540, 960, 540, 960, {100, 760}},
         {100, 200, 270, 480, 540, 960, {200, 560}},  // a scaled display: two pixels per point
         {-30, 1200, 540, 960, 540, 960, {0, 0}},     // a drag out of the window stays on the edge
@@ -39,17 +39,28 @@ TEST(PointerMapping, WindowPointsBecomeScreenPixelsFromTheBottomLeft) {
 
 TEST(SdlKeys, PhysicalKeysMapToTheEngineKeyAtTheSamePlace) {
     const std::pair<SDL_Scancode, Key> cases[] = {
-        {SDL_SCANCODE_A, Key::A},           {SDL_SCANCODE_Z, Key::Z},
-        {SDL_SCANCODE_W, Key::W},           {SDL_SCANCODE_1, Key::Digit1},
-        {SDL_SCANCODE_9, Key::Digit9},      {SDL_SCANCODE_0, Key::Digit0},
-        {SDL_SCANCODE_F1, Key::F1},         {SDL_SCANCODE_F12, Key::F12},
-        {SDL_SCANCODE_KP_0, Key::Numpad0},  {SDL_SCANCODE_KP_1, Key::Numpad1},
-        {SDL_SCANCODE_KP_9, Key::Numpad9},  {SDL_SCANCODE_RETURN, Key::Enter},
-        {SDL_SCANCODE_KP_ENTER, Key::NumpadEnter}, {SDL_SCANCODE_ESCAPE, Key::Escape},
-        {SDL_SCANCODE_SPACE, Key::Space},   {SDL_SCANCODE_LEFT, Key::LeftArrow},
-        {SDL_SCANCODE_UP, Key::UpArrow},    {SDL_SCANCODE_LSHIFT, Key::LeftShift},
-        {SDL_SCANCODE_RCTRL, Key::RightCtrl}, {SDL_SCANCODE_GRAVE, Key::Backquote},
-        {SDL_SCANCODE_F13, Key::None},      {SDL_SCANCODE_UNKNOWN, Key::None},
+        {SDL_SCANCODE_A, Key::A},
+        {SDL_SCANCODE_Z, Key::Z},
+        {SDL_SCANCODE_W, Key::W},
+        {SDL_SCANCODE_1, Key::Digit1},
+        {SDL_SCANCODE_9, Key::Digit9},
+        {SDL_SCANCODE_0, Key::Digit0},
+        {SDL_SCANCODE_F1, Key::F1},
+        {SDL_SCANCODE_F12, Key::F12},
+        {SDL_SCANCODE_KP_0, Key::Numpad0},
+        {SDL_SCANCODE_KP_1, Key::Numpad1},
+        {SDL_SCANCODE_KP_9, Key::Numpad9},
+        {SDL_SCANCODE_RETURN, Key::Enter},
+        {SDL_SCANCODE_KP_ENTER, Key::NumpadEnter},
+        {SDL_SCANCODE_ESCAPE, Key::Escape},
+        {SDL_SCANCODE_SPACE, Key::Space},
+        {SDL_SCANCODE_LEFT, Key::LeftArrow},
+        {SDL_SCANCODE_UP, Key::UpArrow},
+        {SDL_SCANCODE_LSHIFT, Key::LeftShift},
+        {SDL_SCANCODE_RCTRL, Key::RightCtrl},
+        {SDL_SCANCODE_GRAVE, Key::Backquote},
+        {SDL_SCANCODE_F13, Key::None},
+        {SDL_SCANCODE_UNKNOWN, Key::None},
     };
     for (const auto& [scancode, key] : cases) {
         EXPECT_EQ(SdlKeys::KeyFor(scancode), key) << SDL_GetScancodeName(scancode);
@@ -58,8 +69,10 @@ TEST(SdlKeys, PhysicalKeysMapToTheEngineKeyAtTheSamePlace) {
 
 TEST(SdlKeys, EveryEngineKeyHasAPhysicalKey) {
     std::set<Key> reached;
-    for (int code = 0; code < SDL_NUM_SCANCODES; ++code) reached.insert(SdlKeys::KeyFor(static_cast<SDL_Scancode>(code)));
-    for (int k = 1; k < kKeyCount; ++k) EXPECT_TRUE(reached.contains(static_cast<Key>(k))) << EnumToString(static_cast<Key>(k));
+    for (int code = 0; code < SDL_NUM_SCANCODES; ++code)
+        reached.insert(SdlKeys::KeyFor(static_cast<SDL_Scancode>(code)));
+    for (int k = 1; k < kKeyCount; ++k)
+        EXPECT_TRUE(reached.contains(static_cast<Key>(k))) << EnumToString(static_cast<Key>(k));
 }
 
 TEST(SdlKeys, ControllerButtonsMapOneToOneOntoTheGamepad) {
