@@ -24,6 +24,13 @@ SettingsButtonBase* SettingsAnimation::ButtonAt(std::size_t index) const {
     return (*settingsButtonsInfo)[index].settingsButton.Get();
 }
 
+engine::Vector2 SettingsAnimation::RestPosition(int index) const {
+    const SettingsPanel* panel = settingsPanel.Get();
+    const auto i = static_cast<std::size_t>(index);
+    if (!panel || i >= panel->ButtonPositions().size()) return engine::Vector2::zero;
+    return panel->ButtonPositions()[i];
+}
+
 void SettingsAnimation::Track(std::size_t index, const std::shared_ptr<TweenCase>& tween) {
     if (elementTweens.size() <= index) elementTweens.resize(index + 1);
     elementTweens[index] = tween;
@@ -42,8 +49,7 @@ bool Running(const std::shared_ptr<TweenCase>& tween) {
 
 }  // namespace
 
-engine::Routine SettingsAnimation::RunShow(AnimationCallback callback, float initialDelay, float elementDelay,
-                                           ElementStep step) {
+engine::Routine SettingsAnimation::RunShow(AnimationCallback callback, ElementStep step) {
     co_await engine::WaitForSeconds(initialDelay);
     std::shared_ptr<TweenCase> last;
     for (std::size_t i = 0; i < ButtonsCount(); ++i) {
@@ -59,8 +65,7 @@ engine::Routine SettingsAnimation::RunShow(AnimationCallback callback, float ini
     if (callback) callback();
 }
 
-engine::Routine SettingsAnimation::RunHide(AnimationCallback callback, float initialDelay, float elementDelay,
-                                           ElementStep step) {
+engine::Routine SettingsAnimation::RunHide(AnimationCallback callback, ElementStep step) {
     co_await engine::WaitForSeconds(initialDelay);
     std::shared_ptr<TweenCase> last;
     for (std::size_t n = ButtonsCount(); n > 0; --n) {

@@ -9,6 +9,8 @@
 #include "engine/assets/Asset.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Vector2.h"
+#include "game/Modules/Tween/Easing/Ease.h"
 #include "game/Modules/Tween/TweenCase.h"
 
 namespace Vornay {
@@ -20,6 +22,12 @@ struct SettingsButtonInfo;
 class SettingsAnimation : public engine::Asset {
 public:
     using AnimationCallback = std::function<void()>;
+
+    // Seconds before the first button, and between one button and the next.
+    float initialDelay = 0.0f;
+    float elementDelay = 0.05f;
+    Ease::Type showEasing = Ease::Type::BackOut;
+    Ease::Type hideEasing = Ease::Type::BackIn;
 
     void Init(SettingsPanel* settingsPanel);
 
@@ -33,18 +41,28 @@ public:
     // Stops the buttons' running tweens (a hide at once).
     void KillElementTweens();
 
+    template <class V>
+    void Fields(V& v) {
+        v("initialDelay", initialDelay);
+        v("elementDelay", elementDelay);
+        v("showEasing", showEasing);
+        v("hideEasing", hideEasing);
+    }
+
 protected:
     // Starts one button's tween; null when nothing was started.
     using ElementStep = std::function<std::shared_ptr<TweenCase>(int index, SettingsButtonBase& button)>;
 
-    engine::Routine RunShow(AnimationCallback callback, float initialDelay, float elementDelay, ElementStep step);
+    engine::Routine RunShow(AnimationCallback callback, ElementStep step);
     // Each button is switched off when its tween completes.
-    engine::Routine RunHide(AnimationCallback callback, float initialDelay, float elementDelay, ElementStep step);
+    engine::Routine RunHide(AnimationCallback callback, ElementStep step);
 
     [[nodiscard]] SettingsPanel* Panel() const { return settingsPanel.Get(); }
     [[nodiscard]] const std::vector<SettingsButtonInfo>* ButtonsInfo() const { return settingsButtonsInfo; }
     // The button at that place, when set.
     [[nodiscard]] SettingsButtonBase* ButtonAt(std::size_t index) const;
+    // Where the panel put that button.
+    [[nodiscard]] engine::Vector2 RestPosition(int index) const;
     [[nodiscard]] std::size_t ButtonsCount() const;
 
     engine::Ref<SettingsPanel> settingsPanel;

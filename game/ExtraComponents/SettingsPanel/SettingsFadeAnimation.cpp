@@ -3,7 +3,6 @@
 #include "engine/assets/Registration.h"
 #include "engine/core/GameObject.h"
 #include "game/ExtraComponents/SettingsPanel/SettingsButtonBase.h"
-#include "game/ExtraComponents/SettingsPanel/SettingsPanel.h"
 #include "game/Modules/Tween/Cases/UITweenCases.h"
 
 namespace Vornay {
@@ -28,24 +27,22 @@ engine::CanvasGroup* SettingsFadeAnimation::GroupAt(int index) const {
 }
 
 engine::Routine SettingsFadeAnimation::Show(AnimationCallback callback) {
-    return RunShow(std::move(callback), initialDelay, elementDelay,
-                   [this](int index, SettingsButtonBase& button) -> std::shared_ptr<TweenCase> {
-                       if (auto* rect = button.RectTransform()) rect->SetAnchoredPosition(Panel()->ButtonPositions()[static_cast<std::size_t>(index)]);
-                       button.gameObject()->SetActive(true);
-                       engine::CanvasGroup* group = GroupAt(index);
-                       if (!group) return nullptr;
-                       group->SetAlpha(0.0f);
-                       return UITweenCases::DOFade(group, 1.0f, elementFadeDuration)->SetEasing(showEasing);
-                   });
+    return RunShow(std::move(callback), [this](int index, SettingsButtonBase& button) -> std::shared_ptr<TweenCase> {
+        if (auto* rect = button.RectTransform()) rect->SetAnchoredPosition(RestPosition(index));
+        button.gameObject()->SetActive(true);
+        engine::CanvasGroup* group = GroupAt(index);
+        if (!group) return nullptr;
+        group->SetAlpha(0.0f);
+        return UITweenCases::DOFade(group, 1.0f, elementFadeDuration)->SetEasing(showEasing);
+    });
 }
 
 engine::Routine SettingsFadeAnimation::Hide(AnimationCallback callback) {
-    return RunHide(std::move(callback), initialDelay, elementDelay,
-                   [this](int index, SettingsButtonBase&) -> std::shared_ptr<TweenCase> {
-                       engine::CanvasGroup* group = GroupAt(index);
-                       if (!group) return nullptr;
-                       return UITweenCases::DOFade(group, 0.0f, elementFadeDuration)->SetEasing(hideEasing);
-                   });
+    return RunHide(std::move(callback), [this](int index, SettingsButtonBase&) -> std::shared_ptr<TweenCase> {
+        engine::CanvasGroup* group = GroupAt(index);
+        if (!group) return nullptr;
+        return UITweenCases::DOFade(group, 0.0f, elementFadeDuration)->SetEasing(hideEasing);
+    });
 }
 
 }  // namespace Vornay

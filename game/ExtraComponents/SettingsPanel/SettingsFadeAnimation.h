@@ -6,17 +6,12 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/ExtraComponents/SettingsPanel/SettingsAnimation.h"
-#include "game/Modules/Tween/Easing/Ease.h"
 
 namespace Vornay {
 
 class SettingsFadeAnimation : public SettingsAnimation {
 public:
-    float initialDelay = 0.0f;
-    float elementDelay = 0.05f;
     float elementFadeDuration = 0.2f;
-    Ease::Type showEasing = Ease::Type::BackOut;
-    Ease::Type hideEasing = Ease::Type::BackIn;
 
     // Gives every button a group alpha (its own, or a new one) at 0.
     void AddExtraComponents() override;
@@ -27,11 +22,8 @@ public:
 
     template <class V>
     void Fields(V& v) {
-        v("initialDelay", initialDelay);
-        v("elementDelay", elementDelay);
+        SettingsAnimation::Fields(v);
         v("elementFadeDuration", elementFadeDuration);
-        v("showEasing", showEasing);
-        v("hideEasing", hideEasing);
     }
 
 private:

@@ -148,23 +148,16 @@ void AddQuad(engine::VertexHelper& vh, Vector2 posMin, Vector2 posMax, Vector2 u
              const engine::Color32& color, FillDirection direction, float fill, std::array<Vector3, 4>& vertices,
              std::array<Vector2, 4>& uvs) {
     if (fill < 1.0f) {
-        switch (direction) {
-            case FillDirection::Right:
-                posMax.x = posMin.x + (posMax.x - posMin.x) * fill;
-                uvMax.x = uvMin.x + (uvMax.x - uvMin.x) * fill;
-                break;
-            case FillDirection::Left:
-                posMin.x = posMax.x - (posMax.x - posMin.x) * fill;
-                uvMin.x = uvMax.x - (uvMax.x - uvMin.x) * fill;
-                break;
-            case FillDirection::Up:
-                posMax.y = posMin.y + (posMax.y - posMin.y) * fill;
-                uvMax.y = uvMin.y + (uvMax.y - uvMin.y) * fill;
-                break;
-            case FillDirection::Down:
-                posMin.y = posMax.y - (posMax.y - posMin.y) * fill;
-                uvMin.y = uvMax.y - (uvMax.y - uvMin.y) * fill;
-                break;
+        // Right and Up keep the near edge and pull in the far one; Left and Down the other way.
+        const int axis = IsHorizontal(direction) ? 0 : 1;
+        const float posLength = (posMax[axis] - posMin[axis]) * fill;
+        const float uvLength = (uvMax[axis] - uvMin[axis]) * fill;
+        if (direction == FillDirection::Right || direction == FillDirection::Up) {
+            posMax[axis] = posMin[axis] + posLength;
+            uvMax[axis] = uvMin[axis] + uvLength;
+        } else {
+            posMin[axis] = posMax[axis] - posLength;
+            uvMin[axis] = uvMax[axis] - uvLength;
         }
     }
     vertices = {Vector3{posMin.x, posMin.y, 0.0f}, Vector3{posMin.x, posMax.y, 0.0f}, Vector3{posMax.x, posMax.y, 0.0f},

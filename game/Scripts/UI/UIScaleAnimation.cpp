@@ -8,31 +8,26 @@ namespace Vornay {
 
 void UIScaleAnimation::Show(float scaleMultiplier, float duration, float delay, bool immediately,
                             SimpleCallback onCompleted) {
-    TweenExtensions::KillActive(scaleTweenCase);
-    engine::RectTransform* r = rect.Get();
-    if (immediately || !r) {
-        if (r) r->SetLocalScale(engine::Vector3::one);
-        if (onCompleted) onCompleted();
-        return;
-    }
-    r->SetLocalScale(engine::Vector3::zero);
-    scaleTweenCase = TransformTweenCases::DOPushScale(r, scaleMultiplier, 1.0f, duration * SHOW_FIRST_STAGE,
-                                                      duration * (1.0f - SHOW_FIRST_STAGE), Ease::Type::CubicOut,
-                                                      Ease::Type::CubicIn, delay)
-                         ->OnComplete(std::move(onCompleted));
+    Push(0.0f, scaleMultiplier, 1.0f, SHOW_FIRST_STAGE, duration, delay, immediately, std::move(onCompleted));
 }
 
 void UIScaleAnimation::Hide(float scaleMultiplier, float duration, float delay, bool immediately,
                             SimpleCallback onCompleted) {
+    Push(std::nullopt, scaleMultiplier, 0.0f, HIDE_FIRST_STAGE, duration, delay, immediately, std::move(onCompleted));
+}
+
+void UIScaleAnimation::Push(std::optional<float> from, float scaleMultiplier, float end, float firstStage, float duration,
+                            float delay, bool immediately, SimpleCallback onCompleted) {
     TweenExtensions::KillActive(scaleTweenCase);
     engine::RectTransform* r = rect.Get();
     if (immediately || !r) {
-        if (r) r->SetLocalScale(engine::Vector3::zero);
+        if (r) r->SetLocalScale(engine::Vector3::one * end);
         if (onCompleted) onCompleted();
         return;
     }
-    scaleTweenCase = TransformTweenCases::DOPushScale(r, scaleMultiplier, 0.0f, duration * HIDE_FIRST_STAGE,
-                                                      duration * (1.0f - HIDE_FIRST_STAGE), Ease::Type::CubicOut,
+    if (from) r->SetLocalScale(engine::Vector3::one * *from);
+    scaleTweenCase = TransformTweenCases::DOPushScale(r, scaleMultiplier, end, duration * firstStage,
+                                                      duration * (1.0f - firstStage), Ease::Type::CubicOut,
                                                       Ease::Type::CubicIn, delay)
                          ->OnComplete(std::move(onCompleted));
 }

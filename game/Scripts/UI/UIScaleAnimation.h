@@ -2,6 +2,7 @@
 // Shows and hides a rect by a two-stage push scale (overshoot, then settle), in game time.
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
@@ -35,6 +36,11 @@ public:
     }
 
 private:
+    // Kills the running tween; at once: the end scale and the callback; else the push from `from`
+    // (the current scale when unset) over the two stages.
+    void Push(std::optional<float> from, float scaleMultiplier, float end, float firstStage, float duration, float delay,
+              bool immediately, SimpleCallback onCompleted);
+
     std::shared_ptr<TweenCase> scaleTweenCase;
 };
 

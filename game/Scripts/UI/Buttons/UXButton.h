@@ -1,5 +1,5 @@
 #pragma once
-// A tween-squashed button that raises its authored click event.
+// A button that raises its authored click event when a press ends over it.
 
 #include "engine/core/AuthoredEvent.h"
 #include "game/Scripts/UI/Buttons/BaseButton.h"

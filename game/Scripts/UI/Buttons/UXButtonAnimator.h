@@ -1,23 +1,11 @@
 #pragma once
-// An animator-driven button that raises its authored click event.
+// The button authored with the animator squash: the same click event as UXButton, kept as its own
+// type so content can name it.
 
-#include "engine/core/AuthoredEvent.h"
-#include "game/Scripts/UI/Buttons/BaseButton.h"
+#include "game/Scripts/UI/Buttons/UXButton.h"
 
 namespace Vornay {
 
-class UXButtonAnimator : public BaseButton {
-public:
-    engine::AuthoredEvent<> onClick;
-
-    // The given callback is ignored: a click raises onClick.
-    void OnClick(SimpleCallback callback) override { BaseButton::OnClick(Raise(onClick)); }
-
-    template <class V>
-    void Fields(V& v) {
-        BaseButton::Fields(v);
-        v("onClick", onClick);
-    }
-};
+class UXButtonAnimator : public UXButton {};
 
 }  // namespace Vornay

@@ -24,7 +24,7 @@ void UIParticleSystem::Init() {
     }
     const float now = engine::Time::time();
     const int emission = settings->emissionPerSecond;
-    spawnRate = emission >= 1 ? 1.0f / static_cast<float>(emission) : std::numeric_limits<float>::infinity();
+    spawnRate = SpawnRateFor(emission);
     const float longestLife = settings->lifetime.Max();
     poolSize = emission > 0 ? static_cast<int>(std::ceil(longestLife * static_cast<float>(emission) * 1.2f)) : 0;
 
@@ -63,34 +63,13 @@ void UIParticleSystem::OnEnable() {
 }
 
 void UIParticleSystem::LateUpdate() {
-    for (auto it = particles.begin(); it != particles.end();) {
-        UIParticle* particle = it->Get();
-        if (!particle || particle->Tick()) {
-            if (particle) particle->SetIsActive(false);
-            it = particles.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    if (disableWhenReady && particles.empty()) {
-        gameObject()->SetActive(false);
-        return;
-    }
-
+    if (!TickParticles()) return;
     const float now = engine::Time::time();
     if (!isPlaying || !isInited) {
         lastSpawnTime = now;
         return;
     }
-
-    float overshoot = now - lastSpawnTime;
-    if (overshoot >= spawnRate) {
-        while (overshoot >= spawnRate) {
-            overshoot -= spawnRate;
-            Spawn(overshoot);
-        }
-        lastSpawnTime = now - overshoot;
-    }
+    SpawnDue(now, [this](float catchUp) { Spawn(catchUp); });
 
     for (BurstData& burst : burstsData) {
         if (!burst.isActive || now < burst.timeToSpawn) continue;

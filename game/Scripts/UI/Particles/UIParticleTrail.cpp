@@ -9,9 +9,7 @@ namespace Vornay {
 ENGINE_COMPONENT(UIParticleTrail);
 
 void UIParticleTrail::Awake() {
-    const int emission = settings ? settings->emissionPerSecond : 0;
-    // No emission: no spawn ever comes due.
-    spawnRate = emission >= 1 ? 1.0f / static_cast<float>(emission) : std::numeric_limits<float>::infinity();
+    spawnRate = SpawnRateFor(settings ? settings->emissionPerSecond : 0);
     lastSpawnTime = engine::Time::time();
 }
 
@@ -30,36 +28,20 @@ void UIParticleTrail::SetAnchoredPos(const engine::Vector2& value) {
 }
 
 void UIParticleTrail::LateUpdate() {
-    for (auto it = particles.begin(); it != particles.end();) {
-        UIParticle* particle = it->Get();
-        if (!particle || particle->Tick()) {
-            if (particle) particle->SetIsActive(false);
-            it = particles.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    if (disableWhenReady && particles.empty()) {
-        gameObject()->SetActive(false);
-        return;
-    }
-
+    if (!TickParticles()) return;
     const float now = engine::Time::time();
-    if (!isPlaying) {
+    // With nothing to spawn from, no backlog builds up either.
+    if (!isPlaying || !particlePool) {
         lastSpawnTime = now;
         return;
     }
-    float overshoot = now - lastSpawnTime;
-    if (overshoot < spawnRate || !particlePool) return;
     const engine::Vector2 direction{NormalizedVelocity.x, NormalizedVelocity.y};
-    while (overshoot >= spawnRate) {
-        overshoot -= spawnRate;
+    SpawnDue(now, [this, &direction](float catchUp) {
         UIParticle* particle = particlePool->GetPooledComponent(true);
-        if (!particle) continue;
-        particle->Init(settings, overshoot, AnchoredPos(), direction);
+        if (!particle) return;
+        particle->Init(settings, catchUp, AnchoredPos(), direction);
         particles.emplace_back(particle);
-    }
-    lastSpawnTime = now - overshoot;
+    });
 }
 
 }  // namespace Vornay

@@ -2,21 +2,18 @@
 // UI particles left behind a moving rect (the experience stars' trails), from a pool given by the
 // owner.
 
-#include <limits>
-#include <vector>
-
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Modules/PoolManager/PoolGeneric.h"
 #include "game/Scripts/UI/Particles/UIParticle.h"
+#include "game/Scripts/UI/Particles/UIParticleEmitter.h"
 #include "game/Scripts/UI/Particles/UIParticleSettings.h"
 
 namespace Vornay {
 
-class UIParticleTrail : public engine::Behaviour {
+class UIParticleTrail : public UIParticleEmitter {
 public:
     UIParticleSettings* settings = nullptr;
     // The rect the trail follows.
@@ -32,11 +29,6 @@ public:
 
     [[nodiscard]] engine::Vector2 AnchoredPos() const;
     void SetAnchoredPos(const engine::Vector2& value);
-    [[nodiscard]] bool IsPlaying() const { return isPlaying; }
-    void SetIsPlaying(bool value) { isPlaying = value; }
-    [[nodiscard]] bool DisableWhenReady() const { return disableWhenReady; }
-    void SetDisableWhenReady(bool value) { disableWhenReady = value; }
-    [[nodiscard]] const std::vector<engine::Ref<UIParticle>>& Particles() const { return particles; }
 
     template <class V>
     void Fields(V& v) {
@@ -46,11 +38,6 @@ public:
 
 private:
     PoolGeneric<UIParticle>* particlePool = nullptr;
-    bool isPlaying = false;
-    bool disableWhenReady = false;
-    float spawnRate = std::numeric_limits<float>::infinity();
-    float lastSpawnTime = 0.0f;
-    std::vector<engine::Ref<UIParticle>> particles;
 };
 
 }  // namespace Vornay

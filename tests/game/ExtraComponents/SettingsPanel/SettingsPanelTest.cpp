@@ -7,6 +7,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/sdk/UrlOpener.h"
@@ -110,6 +111,25 @@ TEST_F(SettingsPanelTest, TheGearIsIgnoredWhileTheColumnAnimates) {
     RunFor(0.5f);
     EXPECT_EQ(Shown(), (std::vector<bool>{false, false}));
     EXPECT_EQ(uifwtest::UiAudio::Pitches("button").size(), 2u);
+}
+
+TEST_F(SettingsPanelTest, TheColumnWaitsItsDelaysInGameTime) {
+    AddButton<SettingsSoundToggleButton>("Sound");
+    AddButton<SettingsLinkButton>("Link");
+    fade->initialDelay = 0.25f;
+    Wake();
+    // A paused game holds the column.
+    engine::Time::SetTimeScale(0.0f);
+    panel->SettingsButton();
+    RunFor(1.0f);
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, false}));
+    engine::Time::SetTimeScale(1.0f);
+    RunFor(0.1875f);
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, false}));
+    RunFor(0.125f);
+    EXPECT_EQ(Shown(), (std::vector<bool>{true, false}));
+    RunFor(0.25f);
+    EXPECT_EQ(Shown(), (std::vector<bool>{true, true}));
 }
 
 TEST_F(SettingsPanelTest, HidingAtOnceDuringTheShowStopsTheShow) {

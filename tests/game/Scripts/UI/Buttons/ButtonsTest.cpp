@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Instantiate.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -149,6 +150,12 @@ TEST_F(ButtonsTest, AnAnimatorButtonCallsBackAfterItsDelayInRealTime) {
     EXPECT_EQ(clicks, 0);
     RunFor(0.125f);
     EXPECT_EQ(clicks, 1);
+
+    // It is authored and copied with its button's fields.
+    button->pointerUpTrigger = "Released";
+    auto* copy = engine::Instantiate(button, canvas->transform());
+    EXPECT_EQ(copy->animationType, BaseButton::AnimationType::Animator);
+    EXPECT_EQ(copy->pointerUpTrigger, "Released");
 
     engine::LogCapture log;
     button->SetEnableAnimator(true);

@@ -197,9 +197,12 @@ TEST_F(UIParticlesTest, TrailDropsParticlesBehindItsTargetFromTheGivenPool) {
     trail->targetRect = star;
     trail->NormalizedVelocity = {1.0f, 0.0f, 0.0f};
     go->SetActive(true);
-    trail->SetPool(&pool);
     trail->Init();
     trail->SetIsPlaying(true);
+    // Playing before its owner hands it a pool: no particles, and none owed once the pool comes.
+    Frame(0.25f);
+    EXPECT_TRUE(trail->Particles().empty());
+    trail->SetPool(&pool);
 
     Frame(0.25f);
     ASSERT_EQ(trail->Particles().size(), 2u);
