@@ -30,9 +30,10 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(std::string& error) {
         return nullptr;
     }
     f->sdlStarted_ = true;
-    // Drivers that show nothing are no display.
+    // SDL falls back to drivers that show nothing; those are no display unless asked for by name
+    // (SDL_VIDEODRIVER=dummy runs the window's loop invisibly, as tests do).
     const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if (driver == "offscreen" || driver == "dummy" || driver.empty()) {
+    if (driver.empty() || (!std::getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy"))) {
         error = "no display found";
         return nullptr;
     }

@@ -66,6 +66,14 @@ TEST(GameFrontEnd, AScreenshotNeedsNoDisplayAndAFailedWriteIsAnErrorAfterTheSave
     EXPECT_TRUE(std::filesystem::exists(folder / "save")) << "the quit sequence still ran";
 }
 
+TEST(GameFrontEnd, AWindowRunOnTheInvisibleDriverRunsItsFramesAndSavesOnTheWayOut) {
+    test_support::TestFolder folder;
+    const RunResult run = RunGame("SDL_VIDEODRIVER=dummy", "--frames 20 --data-dir " + folder.Path().string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("game: 20 frames"), std::string::npos) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(folder / "save")) << run.output;
+}
+
 TEST(GameFrontEnd, WithoutADisplayAWindowRunIsRefusedWithAHint) {
     test_support::TestFolder folder;
     const RunResult run = RunGame(kNoDisplay, "--frames 1 --data-dir " + folder.Path().string());
