@@ -14,7 +14,11 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 
 namespace {
 
@@ -97,6 +101,49 @@ TEST(WorldDrawing, TrianglesAreCutAtTheNearPlaneAndLayersOutsideTheMaskAreLeftOu
         EXPECT_TRUE(std::isfinite(v.position.x) && std::isfinite(v.position.y));
         // The cut runs along the near plane, far below the view: nothing flips over to the top.
         EXPECT_GT(v.position.y, 500.0f);
+    }
+}
+
+TEST(WorldDrawing, SpritesAreTexturedQuadsAndParticlesSquaresFacingTheCamera) {
+    WorldScene scene;
+    Texture2D* texture = Texture2D::Create(4, 2);
+    texture->Apply();
+    GameObject* flag = GameObject::Create("Flag");
+    flag->transform()->SetPosition({0, 0, 10});
+    auto* sprite = flag->AddComponent<SpriteRenderer>();
+    // The left half of the texture, one unit wide, mirrored.
+    sprite->SetSprite(Sprite::Create(texture, Rect{0, 0, 2, 2}, {0.5f, 0.5f}, 2.0f));
+    sprite->SetFlipX(true);
+    sprite->SetColor(Color{1, 1, 1, 0.5f});
+
+    GameObject* sparks = GameObject::Create("Sparks");
+    sparks->transform()->SetPosition({0, 0, 5});
+    auto* particles = sparks->AddComponent<ParticleSystem>();
+    particles->main().startSpeed = 0.0f;
+    particles->main().startSize = 0.5f;
+    particles->main().startColor = Color::yellow;
+    particles->Emit(3);
+
+    const Picture picture = scene.Draw();
+    ASSERT_EQ(picture.items().size(), 3u);
+    const Picture::Item& quad = picture.items()[1];
+    EXPECT_EQ(quad.texture, texture);
+    ASSERT_EQ(quad.vertices.size(), 6u);
+    float leftU = -1.0f;
+    for (const Picture::Vertex& v : quad.vertices) {
+        EXPECT_FLOAT_EQ(v.color.a, 0.5f);
+        if (v.position.x < 500.0f) leftU = v.uv.x;
+    }
+    EXPECT_FLOAT_EQ(leftU, 0.5f);  // mirrored: the left edge shows the half's right edge
+
+    const Picture::Item& dots = picture.items()[2];
+    EXPECT_EQ(dots.texture, nullptr);
+    ASSERT_EQ(dots.vertices.size(), 18u);
+    const Vector3 centre = scene.camera->WorldToScreenPoint({0, 0, 5});
+    const Vector3 corner = scene.camera->WorldToScreenPoint({0.25f, 0.25f, 5});
+    for (const Picture::Vertex& v : dots.vertices) {
+        EXPECT_NEAR(std::abs(v.position.x - centre.x), corner.x - centre.x, 1e-2f);
+        EXPECT_FLOAT_EQ(v.color.g, Color::yellow.g);
     }
 }
 
