@@ -86,6 +86,12 @@ TEST_F(FloatingTextTest, PoolsGrowAndUnloadReturnsEveryText) {
     FloatingTextController::Unload();
     EXPECT_FALSE(a->gameObject()->activeSelf());
     EXPECT_FALSE(b->gameObject()->activeSelf());
+
+    // With the scene's controller gone its styles go too.
+    engine::Object::Destroy(controller->gameObject());
+    Frame();
+    EXPECT_EQ(FloatingTextController::Instance(), nullptr);
+    EXPECT_EQ(FloatingTextController::SpawnFloatingText(hash, "+3", {}, engine::Quaternion::identity, 1.0f), nullptr);
 }
 
 TEST_F(FloatingTextTest, UnknownStylesGiveNothingAndDuplicatesKeepTheFirst) {

@@ -262,4 +262,12 @@ TEST_F(SettingsPanelTest, ThePanelScalesInAndOutAsAWhole) {
     EXPECT_EQ(root->localScale().x, 0.0f);
     EXPECT_EQ(Shown(), std::vector<bool>{false});
     EXPECT_FALSE(panel->IsActiveSettingsButton());
+
+    // A new scene's panel starts inactive.
+    SettingsPanel::ShowPanel(true);
+    engine::Object::Destroy(root->gameObject());
+    Frame();
+    EXPECT_EQ(SettingsPanel::Instance(), nullptr);
+    EXPECT_FALSE(SettingsPanel::IsPanelActive());
+    SettingsPanel::HidePanel(true);
 }

@@ -297,6 +297,8 @@ TEST_F(UIControllerTest, DestroyingTheControllerForgetsTheSceneAndTheOverlay) {
     EXPECT_EQ(UIController::Instance(), nullptr);
     EXPECT_EQ(UIController::MainCanvas(), nullptr);
     EXPECT_EQ(Overlay::Panel(), nullptr);
+    EXPECT_EQ(FloatingCloud::Instance(), nullptr);
+    EXPECT_EQ(NotchSaveArea::Instance(), nullptr);
     EXPECT_THROW(UIController::ShowPage<GamePage>(), std::out_of_range);
     // With no game page there is nothing to switch.
     UIController::SetGameUIInputState(false);
