@@ -17,8 +17,6 @@ const char* UsageText() {
     return "usage: game [options]\n"
            "  --headless         run without a window\n"
            "  --frames N         stop after N frames\n"
-           "  --autopilot        play through the input devices and UI as a player would\n"
-           "  --levels N         with --autopilot: stop after N completed levels\n"
            "  --seed S           seed of the game's random numbers\n"
            "  --data-dir DIR     folder of the save file and preferences\n"
            "  --screenshot FILE  write a PNG of the last frame\n"
@@ -41,11 +39,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.headless = true;
         } else if (a == "--verbose") {
             o.verbose = true;
-        } else if (a == "--autopilot") {
-            o.autopilot = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
-        } else if (a == "--frames" || a == "--levels") {
+        } else if (a == "--frames") {
             const std::string* v = value("a number");
             if (!v) return std::nullopt;
             long n = 0;
@@ -53,7 +49,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = a + " needs a number of 0 or more, not '" + *v + "'";
                 return std::nullopt;
             }
-            (a == "--frames" ? o.frames : o.levels) = n;
+            o.frames = n;
         } else if (a == "--seed") {
             const std::string* v = value("a number");
             if (!v) return std::nullopt;

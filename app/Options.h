@@ -7,12 +7,10 @@
 
 struct Options {
     bool headless = false;
-    bool autopilot = false;
     bool help = false;
     // Echo every log line, not only warnings and errors.
     bool verbose = false;
     std::optional<long> frames;
-    std::optional<long> levels;
     std::optional<unsigned> seed;
     std::string dataDir;
     std::string screenshot;
