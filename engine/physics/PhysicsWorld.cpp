@@ -124,6 +124,16 @@ using namespace physics_detail;
 
 namespace {
 
+// Collects the objects the broadphase reports for a ray or a box query.
+template <class Base>
+struct CollectProxies final : Base {
+    std::vector<const btCollisionObject*>* out = nullptr;
+    bool process(const btBroadphaseProxy* proxy) override {
+        out->push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+};
+
 constexpr float kTriggerTouch = 1e-4f;   // overlap tolerance for trigger pairs
 constexpr float kContactOffset = 0.01f;  // distance at which non-trigger shapes count as touching
 constexpr float kMaxAngularVelocity = 7.0f;
@@ -1123,16 +1133,9 @@ struct PhysicsWorld::Impl {
         const float reach = std::min(maxDistance, kQueryReach);
         const bool hitTriggers = HitTriggers(q);
 
-        struct Callback final : btBroadphaseRayCallback {
-            std::vector<const btCollisionObject*>* out = nullptr;
-            bool process(const btBroadphaseProxy* proxy) override {
-                out->push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-                return true;
-            }
-        };
         std::vector<const btCollisionObject*>& candidates = scratchCandidates;
         candidates.clear();
-        Callback cb;
+        CollectProxies<btBroadphaseRayCallback> cb;
         cb.out = &candidates;
         const btVector3 from = ToBt(origin);
         const btVector3 to = ToBt(origin + dir * reach);
@@ -1176,16 +1179,9 @@ struct PhysicsWorld::Impl {
         SyncForQuery();
         if (!(radius >= 0.0f)) return;
         const bool hitTriggers = HitTriggers(q);
-        struct Callback final : btBroadphaseAabbCallback {
-            std::vector<const btCollisionObject*>* out = nullptr;
-            bool process(const btBroadphaseProxy* proxy) override {
-                out->push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-                return true;
-            }
-        };
         std::vector<const btCollisionObject*>& candidates = scratchCandidates;
         candidates.clear();
-        Callback cb;
+        CollectProxies<btBroadphaseAabbCallback> cb;
         cb.out = &candidates;
         const btVector3 r(radius, radius, radius);
         broadphase.aabbTest(ToBt(position) - r, ToBt(position) + r, cb);
