@@ -86,6 +86,15 @@ public:
     }
 
 protected:
+    // Property setters of graphics: a change redraws and re-lays out.
+    template <class T>
+    void SetAndRebuild(T& field, T value) {
+        if (field == value) return;
+        field = std::move(value);
+        SetVerticesDirty();
+        SetLayoutDirty();
+    }
+
     // Fills the mesh: by default one quad over the pixel-adjusted rect in `color`.
     virtual void OnPopulateMesh(VertexHelper& vh);
     virtual void UpdateGeometry();

@@ -28,16 +28,16 @@ bool Has(FontStyles styles, FontStyles flag) { return (static_cast<int>(styles) 
 
 }  // namespace
 
-void TMP_Text::SetText(std::string value) { Set(text_, std::move(value)); }
-void TMP_Text::SetFontSize(float value) { Set(fontSize_, value); }
-void TMP_Text::SetEnableAutoSizing(bool value) { Set(enableAutoSizing_, value); }
-void TMP_Text::SetFontSizeMin(float value) { Set(fontSizeMin_, value); }
-void TMP_Text::SetFontSizeMax(float value) { Set(fontSizeMax_, value); }
-void TMP_Text::SetFontStyle(FontStyles value) { Set(fontStyle_, value); }
-void TMP_Text::SetAlignment(TextAlignmentOptions value) { Set(alignment_, value); }
-void TMP_Text::SetEnableWordWrapping(bool value) { Set(enableWordWrapping_, value); }
-void TMP_Text::SetRichText(bool value) { Set(richText_, value); }
-void TMP_Text::SetLineSpacing(float value) { Set(lineSpacing_, value); }
+void TMP_Text::SetText(std::string value) { SetAndRebuild(text_, std::move(value)); }
+void TMP_Text::SetFontSize(float value) { SetAndRebuild(fontSize_, value); }
+void TMP_Text::SetEnableAutoSizing(bool value) { SetAndRebuild(enableAutoSizing_, value); }
+void TMP_Text::SetFontSizeMin(float value) { SetAndRebuild(fontSizeMin_, value); }
+void TMP_Text::SetFontSizeMax(float value) { SetAndRebuild(fontSizeMax_, value); }
+void TMP_Text::SetFontStyle(FontStyles value) { SetAndRebuild(fontStyle_, value); }
+void TMP_Text::SetAlignment(TextAlignmentOptions value) { SetAndRebuild(alignment_, value); }
+void TMP_Text::SetEnableWordWrapping(bool value) { SetAndRebuild(enableWordWrapping_, value); }
+void TMP_Text::SetRichText(bool value) { SetAndRebuild(richText_, value); }
+void TMP_Text::SetLineSpacing(float value) { SetAndRebuild(lineSpacing_, value); }
 void TMP_Text::SetMargin(const Vector4& value) {
     if (margin_ == value) return;
     margin_ = value;

@@ -91,13 +91,6 @@ private:
     [[nodiscard]] TextGenerationSettings Settings(float size) const;
     [[nodiscard]] std::string Shown(const std::string& text) const;
     [[nodiscard]] Rect TextArea() const;
-    template <class T>
-    void Set(T& field, T value) {
-        if (field == value) return;
-        field = std::move(value);
-        SetVerticesDirty();
-        SetLayoutDirty();
-    }
 
     std::string text_;
     float fontSize_ = 36.0f;

@@ -7,17 +7,17 @@ namespace engine {
 
 ENGINE_COMPONENT(Text);
 
-void Text::SetText(std::string value) { Set(text_, std::move(value)); }
-void Text::SetFontSize(int value) { Set(fontSize_, value); }
-void Text::SetFontStyle(FontStyle value) { Set(fontStyle_, value); }
-void Text::SetLineSpacing(float value) { Set(lineSpacing_, value); }
-void Text::SetSupportRichText(bool value) { Set(supportRichText_, value); }
-void Text::SetAlignment(TextAnchor value) { Set(alignment_, value); }
-void Text::SetHorizontalOverflow(HorizontalWrapMode value) { Set(horizontalOverflow_, value); }
-void Text::SetVerticalOverflow(VerticalWrapMode value) { Set(verticalOverflow_, value); }
-void Text::SetResizeTextForBestFit(bool value) { Set(resizeTextForBestFit_, value); }
-void Text::SetResizeTextMinSize(int value) { Set(resizeTextMinSize_, value); }
-void Text::SetResizeTextMaxSize(int value) { Set(resizeTextMaxSize_, value); }
+void Text::SetText(std::string value) { SetAndRebuild(text_, std::move(value)); }
+void Text::SetFontSize(int value) { SetAndRebuild(fontSize_, value); }
+void Text::SetFontStyle(FontStyle value) { SetAndRebuild(fontStyle_, value); }
+void Text::SetLineSpacing(float value) { SetAndRebuild(lineSpacing_, value); }
+void Text::SetSupportRichText(bool value) { SetAndRebuild(supportRichText_, value); }
+void Text::SetAlignment(TextAnchor value) { SetAndRebuild(alignment_, value); }
+void Text::SetHorizontalOverflow(HorizontalWrapMode value) { SetAndRebuild(horizontalOverflow_, value); }
+void Text::SetVerticalOverflow(VerticalWrapMode value) { SetAndRebuild(verticalOverflow_, value); }
+void Text::SetResizeTextForBestFit(bool value) { SetAndRebuild(resizeTextForBestFit_, value); }
+void Text::SetResizeTextMinSize(int value) { SetAndRebuild(resizeTextMinSize_, value); }
+void Text::SetResizeTextMaxSize(int value) { SetAndRebuild(resizeTextMaxSize_, value); }
 
 TextGenerationSettings Text::Settings(float size) const {
     TextGenerationSettings s;

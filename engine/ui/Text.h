@@ -79,13 +79,6 @@ protected:
 
 private:
     [[nodiscard]] TextGenerationSettings Settings(float size) const;
-    template <class T>
-    void Set(T& field, T value) {
-        if (field == value) return;
-        field = std::move(value);
-        SetVerticesDirty();
-        SetLayoutDirty();
-    }
 
     std::string text_;
     int fontSize_ = 14;
