@@ -232,3 +232,57 @@ TEST_F(LifecycleTest, RefEqualityIsIdentityAndSurvivesDeath) {
 }
 
 }  // namespace
+
+namespace {
+
+class FixedSpawner : public Behaviour {
+public:
+    bool spawned = false;
+    float timeInFixed = -1.0f;
+    float deltaInFixed = -1.0f;
+    void FixedUpdate() override {
+        timeInFixed = Time::time();
+        deltaInFixed = Time::deltaTime();
+        if (spawned) return;
+        spawned = true;
+        auto* r = gameObject()->AddComponent<Recorder>();
+        r->id = "spawned";
+    }
+};
+
+// Components made in a fixed step start before this frame's Update; inside FixedUpdate the time
+// values are the fixed step's.
+TEST_F(LifecycleTest, StartedBeforeUpdateWhenCreatedInFixedStepAndFixedTimeInsideFixedUpdate) {
+    auto* s = world.Create("s")->AddComponent<FixedSpawner>();
+    world.Frame(0.0f);
+    journal.clear();
+    world.Frame(0.03f);  // one fixed step at 0.02, frame time 0.03
+    EXPECT_FLOAT_EQ(s->timeInFixed, 0.02f);
+    EXPECT_FLOAT_EQ(s->deltaInFixed, 0.02f);
+    EXPECT_FLOAT_EQ(Time::time(), 0.03f);
+    const auto start = std::find(journal.begin(), journal.end(), "spawned.Start");
+    const auto update = std::find(journal.begin(), journal.end(), "spawned.Update");
+    ASSERT_NE(start, journal.end());
+    ASSERT_NE(update, journal.end());
+    EXPECT_LT(start, update);
+}
+
+class NoticeRecorder : public Behaviour {
+public:
+    void Start() override { journal.push_back("Start"); }
+    void OnApplicationFocus(bool focus) override { journal.push_back(focus ? "focus" : "unfocus"); }
+    void OnApplicationPause(bool paused) override { journal.push_back(paused ? "pause" : "unpause"); }
+    void OnApplicationQuit() override { journal.push_back("quit"); }
+};
+
+TEST_F(LifecycleTest, LaunchNoticesFollowTheFirstStartsAndQuitSendsFocusLossAndPauseFirst) {
+    world.Create("n")->AddComponent<NoticeRecorder>();
+    Engine::Get().Launch();
+    world.Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"Start", "focus", "unpause"}));
+    journal.clear();
+    Engine::Get().Quit();
+    EXPECT_EQ(journal, (std::vector<std::string>{"unfocus", "pause", "quit"}));
+}
+
+}  // namespace

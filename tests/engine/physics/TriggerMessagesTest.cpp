@@ -283,3 +283,28 @@ TEST_F(TriggerMessagesTest, AnObjectDeactivatedByAnEarlierMessageGetsNoMoreMessa
 }
 
 }  // namespace
+
+namespace {
+
+// `enabled` gates the frame callbacks only: a disabled component still hears its triggers.
+TEST(TriggerMessagesSettledTest, DisabledComponentStillGetsTriggerMessagesInactiveObjectGetsNone) {
+    Log().clear();
+    TestWorld world;
+    GameObject* zone = Make(world, "Zone", {0, 0, 0});
+    Sphere(zone, 1.0f, true);
+    Kinematic(zone);
+    auto* disabled = zone->AddComponent<ContactLogger>();
+    disabled->SetEnabled(false);
+    GameObject* crate = Make(world, "Crate", {0, 0, 0.5f});
+    Box(crate, {1, 1, 1});
+    world.Frames(2, kStep);
+    EXPECT_EQ(Count(Log(), "Zone trigger-enter Crate"), 1);
+
+    Log().clear();
+    zone->SetActive(false);
+    world.Frames(3, kStep);
+    EXPECT_TRUE(Log().empty());  // deactivating sends no exit, and nothing after
+    Log().clear();
+}
+
+}  // namespace
