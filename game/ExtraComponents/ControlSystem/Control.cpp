@@ -50,14 +50,8 @@ void Control::ChangeInputType(InputType type) {
     // The switch keeps movement as it was: a pad picked up in a menu must not start the character.
     bool movementActive = true;
     IControlBehavior* current = currentControl.Get();
-    engine::Behaviour* previous = nullptr;
-    if (auto* keyboard = dynamic_cast<KeyboardControl*>(current)) {
-        movementActive = keyboard->IsMovementControlActive();
-        previous = keyboard;
-    } else if (auto* gamepad = dynamic_cast<GamepadControl*>(current)) {
-        movementActive = gamepad->IsMovementControlActive();
-        previous = gamepad;
-    }
+    auto* previous = dynamic_cast<DeviceControl*>(current);
+    if (previous) movementActive = previous->IsMovementControlActive();
     if (previous) {
         if (!host) host = previous->gameObject();
         engine::Object::Destroy(previous);

@@ -4,20 +4,10 @@
 #include "engine/input/Gamepad.h"
 #include "engine/input/Keyboard.h"
 #include "game/ExtraComponents/ControlSystem/Control.h"
-#include "game/ExtraComponents/ControlSystem/MovementInputFilter.h"
 
 namespace Vornay {
 
 ENGINE_COMPONENT(GamepadControl);
-
-void GamepadControl::Initialise() {
-    if (Control::GetInputType() != InputType::Gamepad) {
-        SetEnabled(false);
-        return;
-    }
-    Control::SetControl(this);
-    isMovementControlActive = true;
-}
 
 void GamepadControl::Update() {
     const engine::Gamepad* pad = engine::Gamepad::current();
@@ -29,8 +19,7 @@ void GamepadControl::Update() {
     }
     if (!isMovementControlActive) return;
     const engine::Vector2 stick = pad->leftStick().ReadValue();
-    MovementInputFilter::Apply({stick.x, 0.0f, stick.y}, movementInput, isMovementInputNonZero,
-                               onMovementInputActivated);
+    ApplyMovement({stick.x, 0.0f, stick.y});
 }
 
 bool GamepadControl::WasButtonPressedThisFrame(GamepadButtonType button) {
@@ -65,17 +54,6 @@ bool GamepadControl::WasButtonPressedThisFrame(GamepadButtonType button) {
             return pad->rightStickButton().wasPressedThisFrame();
     }
     return false;
-}
-
-void GamepadControl::DisableMovementControl() {
-    isMovementControlActive = false;
-    // A stick held at that moment must not keep the character walking.
-    ResetControl();
-}
-
-void GamepadControl::ResetControl() {
-    movementInput = engine::Vector3::zero;
-    isMovementInputNonZero = false;
 }
 
 }  // namespace Vornay
