@@ -107,18 +107,7 @@ Vector2 TMP_Text::GetPreferredValues(const std::string& text) const {
 
 void TMP_Text::OnPopulateMesh(VertexHelper& vh) {
     vh.Clear();
-    const TextLayoutResult layout = GenerateLayout();
-    for (const TextGlyph& g : layout.glyphs) {
-        const int start = vh.currentVertCount();
-        const Color32 c = g.color;
-        const Rect& b = g.box;
-        vh.AddVert(Vector3{b.xMin(), b.yMin(), 0.0f}, c, Vector2{0.0f, 0.0f});
-        vh.AddVert(Vector3{b.xMin(), b.yMax(), 0.0f}, c, Vector2{0.0f, 1.0f});
-        vh.AddVert(Vector3{b.xMax(), b.yMax(), 0.0f}, c, Vector2{1.0f, 1.0f});
-        vh.AddVert(Vector3{b.xMax(), b.yMin(), 0.0f}, c, Vector2{1.0f, 0.0f});
-        vh.AddTriangle(start, start + 1, start + 2);
-        vh.AddTriangle(start + 2, start + 3, start);
-    }
+    TextLayout::AddGlyphQuads(GenerateLayout(), vh);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/text/Utf16.h"
+#include "engine/ui/VertexHelper.h"
 
 namespace engine {
 
@@ -288,6 +289,20 @@ std::string TextLayout::StripRichText(std::string_view text) {
     std::string out;
     for (const Char& c : Parse(text, s)) AppendUtf8(out, c.cp);
     return out;
+}
+
+void TextLayout::AddGlyphQuads(const TextLayoutResult& layout, VertexHelper& vh) {
+    for (const TextGlyph& g : layout.glyphs) {
+        const int start = vh.currentVertCount();
+        const Color32 c = g.color;
+        const Rect& b = g.box;
+        vh.AddVert(Vector3{b.xMin(), b.yMin(), 0.0f}, c, Vector2{0.0f, 0.0f});
+        vh.AddVert(Vector3{b.xMin(), b.yMax(), 0.0f}, c, Vector2{0.0f, 1.0f});
+        vh.AddVert(Vector3{b.xMax(), b.yMax(), 0.0f}, c, Vector2{1.0f, 1.0f});
+        vh.AddVert(Vector3{b.xMax(), b.yMin(), 0.0f}, c, Vector2{1.0f, 0.0f});
+        vh.AddTriangle(start, start + 1, start + 2);
+        vh.AddTriangle(start + 2, start + 3, start);
+    }
 }
 
 }  // namespace engine

@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class VertexHelper;
+
 struct TextGenerationSettings {
     float fontSize = 14.0f;
     // Distance between line tops in line heights.
@@ -72,6 +74,8 @@ public:
                                          int minSize, int maxSize);
     // The text as shown, without rich text tags.
     [[nodiscard]] static std::string StripRichText(std::string_view text);
+    // One quad per glyph, in its colour, for a text graphic's mesh.
+    static void AddGlyphQuads(const TextLayoutResult& layout, VertexHelper& vh);
 };
 
 }  // namespace engine
