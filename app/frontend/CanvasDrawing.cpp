@@ -12,7 +12,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/TMP_Text.h"
+#include "engine/ui/DistanceFieldText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 
@@ -131,7 +131,7 @@ void CanvasDrawing::Add(Picture& picture, const std::vector<UIDrawItem>& drawLis
 
         if (const auto* text = dynamic_cast<const Text*>(graphic)) {
             AddText(picture, *graphic, text->GenerateLayout(), *root, projection, tint, clipRect);
-        } else if (const auto* tmp = dynamic_cast<const TMP_Text*>(graphic)) {
+        } else if (const auto* tmp = dynamic_cast<const DistanceFieldText*>(graphic)) {
             AddText(picture, *graphic, tmp->GenerateLayout(), *root, projection, tint, clipRect);
         } else {
             AddMesh(picture, *graphic, projection, tint, clipRect);

@@ -26,7 +26,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TrailRenderer.h"
-#include "engine/ui/TextMeshPro.h"
+#include "engine/ui/WorldDistanceFieldText.h"
 
 namespace engine {
 
@@ -100,7 +100,7 @@ public:
                 AddParticles(*ps);
             } else if (auto* tm = dynamic_cast<TextMesh*>(c)) {
                 AddTextMesh(*tm);
-            } else if (auto* tmp = dynamic_cast<TextMeshPro*>(c)) {
+            } else if (auto* tmp = dynamic_cast<WorldDistanceFieldText*>(c)) {
                 if (tmp->isActiveAndEnabled() && !tmp->canvas()) AddWorldText(*tmp);
             }
         }
@@ -323,7 +323,7 @@ private:
                 text.transform()->localToWorldMatrix(), text.color());
     }
 
-    void AddWorldText(const TextMeshPro& text) {
+    void AddWorldText(const WorldDistanceFieldText& text) {
         AddRuns(text.GenerateLayout(), text.transform()->localToWorldMatrix(), Color::white);
     }
 

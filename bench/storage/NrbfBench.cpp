@@ -13,7 +13,7 @@ namespace {
 
 using namespace engine;
 
-const std::string kLibrary = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+const std::string kLibrary = "Vornay, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 std::string JsonText(int i) {
     switch (i % 5) {

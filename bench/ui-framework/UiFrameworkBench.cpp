@@ -11,7 +11,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/TextMeshPro.h"
+#include "engine/ui/WorldDistanceFieldText.h"
 #include "game/ExtraComponents/FloatingText/FloatingTextBehaviour.h"
 #include "game/ExtraComponents/FloatingText/FloatingTextController.h"
 #include "game/Modules/PoolManager/PoolManager.h"
@@ -85,7 +85,7 @@ void BM_FrameWithTwoHundredFloatingTexts(benchmark::State& state) {
     engine::GameObject* style = world.Create("Hit Text");
     style->SetActive(false);
     auto* behaviour = style->AddComponent<Vornay::FloatingTextBehaviour>();
-    behaviour->floatingText = style->AddComponent<engine::TextMeshPro>();
+    behaviour->floatingText = style->AddComponent<engine::WorldDistanceFieldText>();
     behaviour->offset = {0.0f, 2.0f, 0.0f};
     // Long enough that none finishes while measured.
     behaviour->time = 1.0e6f;

@@ -27,7 +27,7 @@ struct AnimatorStateTransition;
 
 class Animator : public Behaviour {
 public:
-    // CRC-32 of the text, as the original engine hashes parameter and state names.
+    // CRC-32 of the text: the hash parameter and state names are known by.
     static int StringToHash(std::string_view name);
 
     [[nodiscard]] RuntimeAnimatorController* runtimeAnimatorController() const { return controller_.Get(); }

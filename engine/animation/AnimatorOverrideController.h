@@ -1,5 +1,5 @@
 #pragma once
-// Plays another controller's state machines with some clips swapped, keyed by the original
+// Plays another controller's state machines with some clips swapped, keyed by the replaced
 // clip's name: `overrides["Shot"] = gunClip`. Asset file:
 // {"$type": "AnimatorOverrideController", "runtimeAnimatorController": "animation/player",
 //  "overrides": [{"original": "Shot", "clip": "animation/clips/minigun_shot"}]}
@@ -34,10 +34,10 @@ public:
     [[nodiscard]] RuntimeAnimatorController* runtimeAnimatorController() const { return base_.Get(); }
     void SetRuntimeAnimatorController(RuntimeAnimatorController* controller) { base_ = controller; }
 
-    // The clip played for the original clip of that name (the original itself when not swapped);
+    // The clip played for the controller's clip of that name (that clip itself when not swapped);
     // null when the controller has no clip of that name.
     [[nodiscard]] AnimationClip* Get(std::string_view originalClipName) const;
-    // Swaps the clip of that name (null restores the original). A name the controller does not
+    // Swaps the clip of that name (null restores the controller's own). A name the controller does not
     // play logs a warning and changes nothing.
     void Set(std::string_view originalClipName, AnimationClip* clip);
     // Each original clip with its swap (null when not swapped).

@@ -72,7 +72,7 @@ struct ReadContext {
     Mode mode = Mode::Authored;
     // Resolves an in-file object path ("Canvas/Panel"); set by the scene and prefab builder.
     std::function<Object*(std::string_view path)> resolvePath;
-    // Cloning: objects of the new tree by their index in the original's object list.
+    // Cloning: objects of the new tree by their index in the source tree's object list.
     const std::vector<Object*>* cloneTargets = nullptr;
 };
 
@@ -182,7 +182,7 @@ class FieldWriter {
 public:
     enum class Mode {
         Runtime,  // save objects: plain values; references are written as null
-        Clone,    // Instantiate: references as indices into the original tree or as handles
+        Clone,    // Instantiate: references as indices into the source tree or as handles
     };
 
     using SourceIndex = std::unordered_map<const Object*, std::size_t>;
@@ -466,7 +466,7 @@ Json FieldWriter::WriteValue(const T& value) const {
         return value;
     } else if constexpr (std::is_same_v<T, float>) {
         if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
-        // Shortest text that reads back as the same float, as the original JSON utility writes it.
+        // Shortest text that reads back as the same float: the save's JSON texts are written this way.
         return Json::parse(FloatToShortest(value));
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");

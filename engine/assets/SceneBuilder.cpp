@@ -345,7 +345,7 @@ void SceneBuilder::BuildScene(const Json& file, const std::string& fileName, Sce
 
 GameObject* SceneBuilder::CloneDetached(const GameObject* original) {
     if (!original) return nullptr;
-    // Flatten the original: each object, then its components, then its children.
+    // Flatten the source: each object, then its components, then its children.
     std::vector<Object*> sources;
     std::vector<const GameObject*> sourceObjects;
     std::vector<const GameObject*> stack{original};
@@ -500,7 +500,7 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, bool worl
     }
     GameObject* clone = SceneBuilder::CloneDetached(original);
     clone->SetName(original->name() + "(Clone)");
-    // Without a parent, or when asked to, the clone keeps the original's world pose; else its local one.
+    // Without a parent, or when asked to, the clone keeps the source's world pose; else its local one.
     if (parent && !worldPositionStays) return Place(clone, parent, {});
     const Transform* from = original->transform();
     return Place(clone, parent, [from, worldPositionStays](Transform& t) {

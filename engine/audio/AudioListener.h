@@ -1,6 +1,6 @@
 #pragma once
-// The ears of the scene. Its volume and pause are global, as in the original engine: pausing the
-// listener holds every source where it is.
+// The ears of the scene. Its volume and pause are global: pausing the listener holds every
+// source where it is.
 
 #include "engine/core/Behaviour.h"
 

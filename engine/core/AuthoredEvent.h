@@ -26,7 +26,7 @@ public:
 
     EventToken AddListener(Handler handler) { return runtime_.Add(std::move(handler)); }
     void RemoveListener(EventToken token) { runtime_.Remove(token); }
-    // Removes the run-time listeners only; authored ones stay, as in the original engine.
+    // Removes the run-time listeners only; authored ones stay, since content owns them.
     void RemoveAllListeners() { runtime_.Clear(); }
 
     // Authored listeners run first, then run-time ones.

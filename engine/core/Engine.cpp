@@ -484,7 +484,7 @@ void Engine::MakePersistent(Object* object) {
         if (auto* c = dynamic_cast<Component*>(object)) go = c->gameObject();
     }
     if (!go || !go->IsAlive() || go->isTemplate()) return;
-    // Only roots move; the original engine warns and does nothing for children.
+    // Only roots move; for a child it warns and does nothing.
     if (go->transform()->parent()) {
         Debug::LogWarning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
         return;

@@ -1,6 +1,5 @@
 #pragma once
-// Enumerations that know their names, for logs, formatting ("{0}" of an enum prints its name, as
-// the original runtime does) and authored content (names or numbers).
+// Enumerations that know their names, for logs, formatting ("{0}" of an enum prints its name) and authored content (names or numbers).
 //
 //   ENGINE_ENUM(CurrencyType, Coins = 0, Gems = 1)          // at namespace scope
 //   struct Ease { ENGINE_NESTED_ENUM(Type, Linear, SineIn) }; // inside a class

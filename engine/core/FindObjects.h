@@ -1,6 +1,6 @@
 #pragma once
-// Lookups over every loaded object (loaded scenes and persistent objects), as the original
-// engine's FindObjectOfType / FindObjectsOfType. Hidden objects (templates) are never listed.
+// Lookups over every loaded object (loaded scenes and persistent objects):
+// FindObjectOfType / FindObjectsOfType. Hidden objects (templates) are never listed.
 
 #include <vector>
 

@@ -19,7 +19,7 @@ struct ObjectHandle {
 };
 
 // Thrown when code dereferences a handle whose object is gone: a programming error that the
-// callback boundaries catch and log, as the original engine does with its missing references.
+// callback boundaries catch and log, so one missing reference does not stop the frame.
 class MissingReferenceException : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

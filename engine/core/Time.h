@@ -1,5 +1,5 @@
 #pragma once
-// The frame's time values, read by game code (the original engine's Time).
+// The frame's time values, read by game code.
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
-// A linear RGBA colour of floats, usually in [0, 1]; equality is approximate as in the original
-// engine.
+// A linear RGBA colour of floats, usually in [0, 1]; equality is approximate (squared
+// difference under 1e-10).
 
 #include <iosfwd>
 
@@ -17,7 +17,7 @@ struct Color {
 
     constexpr Color() = default;
     constexpr Color(float r_, float g_, float b_, float a_ = 1.0f) : r(r_), g(g_), b(b_), a(a_) {}
-    // Implicit both ways, as in the original engine.
+    // Implicit both ways: colours and vectors are passed for each other.
     constexpr Color(const Vector4& v) : r(v.x), g(v.y), b(v.z), a(v.w) {}  // NOLINT(google-explicit-constructor)
     constexpr operator Vector4() const { return {r, g, b, a}; }           // NOLINT(google-explicit-constructor)
 

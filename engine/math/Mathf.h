@@ -1,6 +1,6 @@
 #pragma once
-// Scalar maths with the original engine's conventions: degrees at the API, halves rounded to
-// even, Sign(0) = 1, and the same smoothing and wrapping formulas.
+// Scalar maths with the game's conventions: degrees at the API, halves rounded to
+// even, Sign(0) = 1, and the usual smoothing and wrapping formulas.
 
 #include <cmath>
 #include <cstdint>

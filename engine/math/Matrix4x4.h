@@ -1,5 +1,5 @@
 #pragma once
-// A 4x4 float matrix, column-major like the original engine: mRC is row R, column C; points are
+// A 4x4 float matrix, column-major: mRC is row R, column C; points are
 // column vectors (M * p), so TRS applies scale, then rotation, then translation.
 
 #include <iosfwd>

@@ -83,7 +83,7 @@ struct Quaternion {
     }
     friend Vector3 operator*(const Quaternion& q, const Vector3& v);
     Quaternion& operator*=(const Quaternion& o) { return *this = *this * o; }
-    // Same rotation up to the epsilon; q and -q compare unequal, as in the original engine.
+    // Same rotation up to the epsilon; q and -q compare unequal (the dot product is not made absolute).
     friend bool operator==(const Quaternion& a, const Quaternion& b) { return Dot(a, b) > 1.0f - kEpsilon; }
     friend bool operator!=(const Quaternion& a, const Quaternion& b) { return !(a == b); }
 };

@@ -1,5 +1,5 @@
 #pragma once
-// A 2D vector of floats; equality is approximate as in the original engine.
+// A 2D vector of floats; equality is approximate (squared distance under 1e-10).
 
 #include <iosfwd>
 

@@ -1,6 +1,6 @@
 #pragma once
-// A 3D vector of floats (left-handed, Y up, Z forward); equality is approximate as in the original
-// engine.
+// A 3D vector of floats (left-handed, Y up, Z forward); equality is approximate
+// (squared distance under 1e-10).
 
 #include <iosfwd>
 
@@ -20,7 +20,7 @@ struct Vector3 {
     constexpr Vector3() = default;
     constexpr Vector3(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
     constexpr Vector3(float x_, float y_) : x(x_), y(y_) {}
-    // Both ways implicit, as in the original engine: z is dropped or zero.
+    // Both ways implicit, so 2D and 3D vectors pass for each other: z is dropped or zero.
     constexpr Vector3(const Vector2& v) : x(v.x), y(v.y) {}  // NOLINT(google-explicit-constructor)
     constexpr operator Vector2() const { return {x, y}; }     // NOLINT(google-explicit-constructor)
 

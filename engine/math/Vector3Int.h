@@ -23,7 +23,7 @@ struct Vector3Int {
     constexpr operator Vector3() const {                           // NOLINT(google-explicit-constructor)
         return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
     }
-    // Dropping z is explicit, as in the original engine.
+    // Dropping z is explicit, so no integer vector loses a component by accident.
     constexpr explicit operator Vector2Int() const { return {x, y}; }
 
     static const Vector3Int zero;

@@ -1,6 +1,6 @@
 #pragma once
-// What a curve does before its first key and after its last one. The numbers are the original
-// engine's, as authored files store them.
+// What a curve does before its first key and after its last one. The numbers are the ones
+// authored files store.
 
 namespace engine {
 

@@ -39,7 +39,7 @@ public:
     [[nodiscard]] virtual ColliderShape worldShape() const = 0;
 
     // World-space box around the shape; empty (zero size at the origin) while the collider is
-    // disabled or its object inactive, as the original engine reports it.
+    // disabled or its object inactive, so callers never read stale bounds.
     [[nodiscard]] Bounds bounds() const;
     // The rigid body this collider moves with: one on its own object or the nearest ancestor.
     [[nodiscard]] Rigidbody* attachedRigidbody() const;

@@ -1,5 +1,5 @@
 #pragma once
-// World queries and global settings of the physics step (the original engine's Physics class).
+// World queries and global settings of the physics step.
 // Queries see the colliders as their transforms stand at the moment of the call.
 
 #include <cstdint>

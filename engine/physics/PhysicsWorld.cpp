@@ -908,7 +908,7 @@ struct PhysicsWorld::Impl {
         }
     }
 
-    // A joint pulled past its break force goes away, as the original engine destroys it.
+    // A joint pulled past its break force is destroyed.
     void BreakJoints() {
         std::vector<CharacterJoint*> broken;
         for (auto& j : joints) {

@@ -16,8 +16,8 @@ struct RaycastHit {
     // Valid for the frame of the query; keep a Ref for longer.
     Collider* collider = nullptr;
 
-    // The collider's transform, or the attached rigid body's when there is one (as the original
-    // engine reports it).
+    // The collider's transform, or the attached rigid body's when there is one, so a hit on
+    // a child part names the body it moves.
     [[nodiscard]] Transform* transform() const;
     [[nodiscard]] Rigidbody* rigidbody() const;
 };

@@ -22,7 +22,7 @@ public:
     ~Rigidbody() override;
 
     [[nodiscard]] float mass() const { return mass_; }
-    // Values at or below zero are kept at a small positive mass, as the original engine does.
+    // Values at or below zero are kept at a small positive mass, so forces never divide by zero.
     void SetMass(float mass);
     [[nodiscard]] float drag() const { return drag_; }
     void SetDrag(float drag);

@@ -66,7 +66,7 @@ void Camera::SetAspect(float aspect) {
 Rect Camera::pixelRect() const {
     const auto w = static_cast<float>(Screen::width());
     const auto h = static_cast<float>(Screen::height());
-    // The normalised rect is clipped to the screen, as the original engine does.
+    // The normalised rect is clipped to the screen.
     const float x0 = Mathf::Clamp01(rect_.x);
     const float y0 = Mathf::Clamp01(rect_.y);
     const float x1 = Mathf::Clamp01(rect_.x + rect_.width);

@@ -1,8 +1,8 @@
 #pragma once
 // A camera: perspective or orthographic projection of the world onto its part of the screen, and
 // the conversions between world, viewport (0..1 from the bottom-left) and screen pixels.
-// The view looks along the transform's forward axis; camera space is the original engine's
-// (z toward the viewer), so view-space depth is negative in front of the camera.
+// The view looks along the transform's forward axis; camera space has z toward the
+// viewer, so view-space depth is negative in front of the camera.
 
 #include <vector>
 

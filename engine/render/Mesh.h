@@ -2,7 +2,7 @@
 // Triangle geometry: vertices with optional normals, texture coordinates and colours, and the
 // triangle list indexing them. Made at run time (generated rings, beams) or loaded as an asset
 // ({"$type": "Mesh", "vertices": [[x, y, z], ...], "triangles": [0, 1, 2, ...]}).
-// Setting triangles recalculates the bounds, as in the original engine; setting vertices does not.
+// Setting triangles recalculates the bounds; setting vertices does not.
 // Inconsistent data is refused with the engine's error line and changes nothing.
 
 #include <cstdint>

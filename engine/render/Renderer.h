@@ -1,7 +1,7 @@
 #pragma once
 // Base of everything drawn in the world: its switch, materials, per-renderer property block,
 // drawing order and visibility. `material` makes this renderer's own copy of its shared material
-// on first access, as the original engine does; `sharedMaterial` is the material as authored.
+// on first access; `sharedMaterial` is the material as authored.
 
 #include <vector>
 
@@ -25,7 +25,7 @@ public:
     [[nodiscard]] std::vector<Material*> sharedMaterials() const;
     void SetSharedMaterials(const std::vector<Material*>& materials);
     // This renderer's copy of the first material ("<name> (Instance)"), made on first access;
-    // null without a material. The copy lives on after the renderer, like the original's.
+    // null without a material. The copy lives on after the renderer, as a run-time asset.
     Material* material();
     // Uses the material as this renderer's own from now on (no copy is made).
     void SetMaterial(Material* material);

@@ -1,6 +1,6 @@
 #pragma once
 // Assets made by code while the game runs (textures, sprites, materials, meshes, override
-// controllers). They live until destroyed with Object::Destroy, like the original engine's, and
+// controllers). They live until destroyed with Object::Destroy, and
 // the ones still alive are freed when the world is reset, so tests do not leak into each other.
 
 #include "engine/assets/Asset.h"

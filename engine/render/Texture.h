@@ -20,7 +20,7 @@ public:
     void SetWrapMode(TextureWrapMode mode) { wrapMode_ = mode; }
     [[nodiscard]] FilterMode filterMode() const { return filterMode_; }
     void SetFilterMode(FilterMode mode) { filterMode_ = mode; }
-    // 0 turns anisotropic filtering off; the original engine accepts 0..16.
+    // 0 turns anisotropic filtering off; 0..16 are accepted.
     [[nodiscard]] int anisoLevel() const { return anisoLevel_; }
     void SetAnisoLevel(int level);
     [[nodiscard]] virtual int mipmapCount() const { return 1; }

@@ -73,7 +73,7 @@ Texture2D* Texture2D::Create(int width, int height, TextureFormat format, bool m
 Texture2D* Texture2D::whiteTexture() {
     static Texture2D* white = [] {
         auto* t = new Texture2D(4, 4, TextureFormat::RGBA32, false);
-        t->SetName("UnityWhite");
+        t->SetName("White");
         t->SetHiddenFromListings(true);
         std::fill(t->pixels_.begin(), t->pixels_.end(), Color32(255, 255, 255, 255));
         t->Apply(false, false);

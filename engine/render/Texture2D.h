@@ -1,6 +1,6 @@
 #pragma once
 // A 2D texture with pixels kept on the CPU side: made at run time, filled with SetPixel(s) and
-// Apply, or decoded from PNG/JPEG bytes. Row 0 is the bottom row, as in the original engine.
+// Apply, or decoded from PNG/JPEG bytes. Row 0 is the bottom row.
 // Loaded by path through Resources: "icons/coin" reads assets/icons/coin.json
 // ({"$type": "Texture2D", "file": "icons/coin.png", "wrapMode": "Clamp", ...}) or, without one,
 // assets/icons/coin.png with the import defaults (not readable, mipmaps, bilinear, repeat).

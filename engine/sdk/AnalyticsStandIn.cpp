@@ -21,7 +21,9 @@ namespace {
 
 Analytics* installed = nullptr;
 
-constexpr std::array<std::string_view, 3> kReservedPrefixes = {"firebase_", "google_", "ga_"};
+// Names under these prefixes belong to the analytics service itself (its automatic events and
+// parameters), so the game may not log them.
+constexpr std::array<std::string_view, 2> kReservedPrefixes = {"analytics_", "sdk_"};
 constexpr std::array<std::string_view, 19> kReservedEvents = {
     "ad_activeview",  "ad_click",        "ad_exposure",          "ad_query",
     "adunit_exposure", "app_clear_data", "app_exception",        "app_remove",

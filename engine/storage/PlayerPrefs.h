@@ -1,5 +1,5 @@
 #pragma once
-// Key-value preference storage with the original engine's API. Entries are typed (int, float,
+// Key-value preference storage. Entries are typed (int, float,
 // string); a getter of another type than the stored one returns its default. Kept in one JSON file
 // in the data folder, read on first use and written atomically by Save().
 

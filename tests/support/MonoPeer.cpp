@@ -62,12 +62,12 @@ bool MonoPeer::Ready(std::string* log) {
             s.log = "mcs/mono not installed";
         } else {
             const fs::path source = fs::path(TEST_FIXTURES_DIR) / "storage";
-            // The game's save types live in the scripts library Unity names "Assembly-CSharp".
+            // The game's save types live in the library the save names, "Vornay".
             s.built = RunCommand("mcs -target:library -out:" + Quote(Folder() / "PeerLib.dll") + " " +
                                      Quote(source / "NrbfPeerLib.cs"),
                                  &s.log) == 0 &&
                       RunCommand("mcs -r:" + Quote(Folder() / "PeerLib.dll") + " -out:" +
-                                     Quote(Folder() / "Assembly-CSharp.exe") + " " + Quote(source / "NrbfPeer.cs"),
+                                     Quote(Folder() / "Vornay.exe") + " " + Quote(source / "NrbfPeer.cs"),
                                  &s.log) == 0;
         }
     }
@@ -76,7 +76,7 @@ bool MonoPeer::Ready(std::string* log) {
 }
 
 int MonoPeer::Run(const std::string& arguments, std::string* output) {
-    return RunCommand("mono " + Quote(Folder() / "Assembly-CSharp.exe") + " " + arguments, output);
+    return RunCommand("mono " + Quote(Folder() / "Vornay.exe") + " " + arguments, output);
 }
 
 }  // namespace test_support

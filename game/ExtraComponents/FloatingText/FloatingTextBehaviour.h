@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"
-#include "engine/ui/TMP_Text.h"
+#include "engine/ui/DistanceFieldText.h"
 #include "game/ExtraComponents/FloatingText/FloatingTextBaseBehaviour.h"
 #include "game/Modules/Tween/Easing/Ease.h"
 #include "game/Modules/Tween/TweenCase.h"
@@ -16,7 +16,7 @@ namespace Vornay {
 
 class FloatingTextBehaviour : public FloatingTextBaseBehaviour {
 public:
-    engine::Ref<engine::TMP_Text> floatingText;
+    engine::Ref<engine::DistanceFieldText> floatingText;
     // World offset the text drifts by over `time`.
     engine::Vector3 offset;
     float time = 1.0f;

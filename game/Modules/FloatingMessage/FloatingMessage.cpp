@@ -17,7 +17,7 @@ ENGINE_COMPONENT(FloatingMessage);
 
 void FloatingMessage::Initialise() {
     floatingMessage = this;
-    engine::TextMeshProUGUI* text = floatingText.Get();
+    engine::UIDistanceFieldText* text = floatingText.Get();
     if (!text) return;
     auto* trigger = text->gameObject()->GetComponent<engine::EventTrigger>();
     if (!trigger) trigger = text->gameObject()->AddComponent<engine::EventTrigger>();
@@ -89,7 +89,7 @@ void FloatingMessage::FadeOut(float duration) {
 }
 
 void FloatingMessage::FitPanel() {
-    engine::TextMeshProUGUI* text = floatingText.Get();
+    engine::UIDistanceFieldText* text = floatingText.Get();
     engine::Image* panel = panelImage.Get();
     if (!text || !panel) return;
     engine::RectTransform* textRect = text->rectTransform();

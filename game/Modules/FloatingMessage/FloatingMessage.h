@@ -12,7 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/TextMeshProUGUI.h"
+#include "engine/ui/UIDistanceFieldText.h"
 #include "game/Modules/Tween/TweenCase.h"
 
 namespace Vornay {
@@ -26,7 +26,7 @@ public:
 
     engine::Ref<engine::RectTransform> windowRectTransform;
     engine::Ref<engine::CanvasGroup> windowCanvasGroup;
-    engine::Ref<engine::TextMeshProUGUI> floatingText;
+    engine::Ref<engine::UIDistanceFieldText> floatingText;
     engine::Ref<engine::Image> panelImage;
     // Added to the text's size to give the panel's.
     engine::Vector2 panelPadding;

@@ -13,11 +13,18 @@ using namespace engine;
 
 namespace {
 
-NrbfType ContainerType() { return NrbfType::Class(GlobalSave::kContainerClassName, GlobalSave::kLibraryName); }
+NrbfType ContainerType(const char* library = GlobalSave::kLibraryName) {
+    return NrbfType::Class(GlobalSave::kContainerClassName, library);
+}
+
+// The library the save's types were written under before they took the game's own name. The list's
+// class name spells its element's library out, so saves of that time are only read with it allowed.
+constexpr const char* kEarlierLibraryName = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 NrbfReadOptions ReadOptions() {
     NrbfReadOptions options;
-    options.allowedClasses = {GlobalSave::kClassName, GlobalSave::kContainerClassName, NrbfList::ClassName(ContainerType())};
+    options.allowedClasses = {GlobalSave::kClassName, GlobalSave::kContainerClassName,
+                              NrbfList::ClassName(ContainerType(kEarlierLibraryName)), NrbfList::ClassName(ContainerType())};
     // A save holds a few dozen containers of short texts; far larger files are not ours.
     options.maxInputBytes = std::size_t{32} << 20;
     return options;

@@ -19,7 +19,7 @@ public:
     // The class and library names the file's records carry.
     static constexpr const char* kClassName = "Vornay.GlobalSave";
     static constexpr const char* kContainerClassName = "Vornay.SavedDataContainer";
-    static constexpr const char* kLibraryName = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+    static constexpr const char* kLibraryName = "Vornay, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
     std::optional<std::string> buildId;
     std::int32_t levelId = 0;

@@ -131,7 +131,7 @@ void FloatingCloud::FloatingText(const std::string& text, engine::RectTransform*
 
 void FloatingCloud::ShowLabel(const std::string& text, engine::RectTransform* parent, const engine::Vector3& position,
                               const int* fontSize, float fadeTime) {
-    engine::TextMeshProUGUI* label = floatingCloud ? floatingCloud->floatingText.Get() : nullptr;
+    engine::UIDistanceFieldText* label = floatingCloud ? floatingCloud->floatingText.Get() : nullptr;
     if (!label) return;
     // One shared label: a new text takes it over from a running one.
     TweenExtensions::KillActive(labelTweens);
@@ -147,12 +147,12 @@ void FloatingCloud::ShowLabel(const std::string& text, engine::RectTransform* pa
     t->SetPosition(position);
     label->SetAlpha(1.0f);
 
-    engine::Ref<engine::TextMeshProUGUI> labelRef(label);
+    engine::Ref<engine::UIDistanceFieldText> labelRef(label);
     labelTweens.push_back(
         TransformTweenCases::DOScale(label, 1.0f, kLabelScaleTime, 0.0f, true)
             ->SetEasing(Ease::Type::CubicOut)
             ->OnComplete([labelRef, fadeTime] {
-                engine::TextMeshProUGUI* l = labelRef.Get();
+                engine::UIDistanceFieldText* l = labelRef.Get();
                 if (!l) return;
                 labelTweens.push_back(
                     GraphicTweenCases::DOFade(l, 0.0f, fadeTime, 0.0f, true)->SetEasing(Ease::Type::ExpoIn));

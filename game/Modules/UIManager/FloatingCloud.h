@@ -16,7 +16,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/TextMeshProUGUI.h"
+#include "engine/ui/UIDistanceFieldText.h"
 #include "game/Modules/PoolManager/Pool.h"
 #include "game/Modules/Tween/TweenCase.h"
 #include "game/Modules/Tween/TweenCaseCollection.h"
@@ -69,7 +69,7 @@ public:
     };
 
     std::vector<Data> floatingCloudCases;
-    engine::Ref<engine::TextMeshProUGUI> floatingText;
+    engine::Ref<engine::UIDistanceFieldText> floatingText;
 
     // Becomes the instance and registers the authored kinds in order.
     void Initialise();

@@ -46,7 +46,7 @@ TEST_F(AnalyticsTest, EventsAppendOneJsonLineEachWithTypedParameters) {
 TEST_F(AnalyticsTest, NamesAndValuesTheSdkWouldRejectAreNotLogged) {
     LogCapture log;
     Analytics& analytics = Analytics::Get();
-    for (const char* bad : {"", "1st_event", "has space", "firebase_event", "ga_x", "session_start",
+    for (const char* bad : {"", "1st_event", "has space", "analytics_event", "sdk_x", "session_start",
                             "a_name_that_is_much_longer_than_forty_chars"}) {
         analytics.LogEvent(bad);
     }

@@ -110,7 +110,7 @@ TEST(NrbfReader, RefusesWhatTheFormatterDoesNotWrite) {
         change(bytes);
         return bytes;
     };
-    const std::size_t rootRecord = 17 + 5 + 1 + 70;  // header, BinaryLibrary with its name
+    const std::size_t rootRecord = 17 + 5 + 1 + kLibrary.size();  // header, BinaryLibrary with its name
     ASSERT_EQ(valid[rootRecord], 0x05);
 
     NrbfReadOptions tight = SaveReadOptions();

@@ -132,7 +132,7 @@ TEST(NrbfList, ClassNameAndGrowthFollowTheBaseLibrary) {
               "System.Collections.Generic.List`1[[System.Int32, mscorlib, Version=4.0.0.0, Culture=neutral, "
               "PublicKeyToken=b77a5c561934e089]]");
     EXPECT_EQ(NrbfList::ClassName(ContainerType()),
-              "System.Collections.Generic.List`1[[Vornay.SavedDataContainer, Assembly-CSharp, Version=0.0.0.0, "
+              "System.Collections.Generic.List`1[[Vornay.SavedDataContainer, Vornay, Version=0.0.0.0, "
               "Culture=neutral, PublicKeyToken=null]]");
     EXPECT_EQ(NrbfList::GrownCapacity(0, 0), 0);
     EXPECT_EQ(NrbfList::GrownCapacity(0, 1), 4);

@@ -14,7 +14,7 @@
 
 namespace storage_test {
 
-inline const std::string kLibrary = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+inline const std::string kLibrary = "Vornay, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 struct ContainerData {
     std::int32_t hash = 0;

@@ -8,7 +8,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextMeshProUGUI.h"
+#include "engine/ui/UIDistanceFieldText.h"
 #include "UiTestKit.h"
 
 using namespace engine;
@@ -58,7 +58,7 @@ TEST(UiContentTest, AuthoredScreenLoadsWithTheOriginalFieldNamesAndWorks) {
     EXPECT_EQ(scroll->movementType(), ScrollRect::MovementType::Clamped);
     EXPECT_FLOAT_EQ(scroll->content()->rect().height, 10 + 40 + 5 + 40 + 10);
     const auto* first = scroll->content()->GetChild(0)->gameObject()->GetComponent<Text>();
-    const auto* second = scroll->content()->GetChild(1)->gameObject()->GetComponent<TextMeshProUGUI>();
+    const auto* second = scroll->content()->GetChild(1)->gameObject()->GetComponent<UIDistanceFieldText>();
     EXPECT_EQ(first->alignment(), TextAnchor::MiddleCenter);
     EXPECT_EQ(second->alignment(), TextAlignmentOptions::Center);
     EXPECT_FLOAT_EQ(static_cast<RectTransform*>(second->transform())->anchoredPosition().y, -75.0f);

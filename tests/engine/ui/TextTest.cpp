@@ -6,8 +6,8 @@
 #include "engine/core/TestWorld.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
-#include "engine/ui/TextMeshPro.h"
-#include "engine/ui/TextMeshProUGUI.h"
+#include "engine/ui/WorldDistanceFieldText.h"
+#include "engine/ui/UIDistanceFieldText.h"
 #include "UiTestKit.h"
 
 using namespace engine;
@@ -99,7 +99,7 @@ TEST(TextTest, TextComponentsUseTheirRectAndFontSettings) {
     EXPECT_EQ(text->canvasRenderer().vertices().size(), 40u);
 
     RectTransform* tmpRect = MakeRect("Tmp", nullptr, Centred({200, 50}));
-    auto* tmp = tmpRect->gameObject()->AddComponent<TextMeshProUGUI>();
+    auto* tmp = tmpRect->gameObject()->AddComponent<UIDistanceFieldText>();
     tmp->SetText("ab");
     EXPECT_FLOAT_EQ(tmp->fontSize(), 36.0f);
     EXPECT_FLOAT_EQ(tmp->preferredWidth(), 36.0f);
@@ -116,7 +116,7 @@ TEST(TextTest, TextComponentsUseTheirRectAndFontSettings) {
 
     // In the world a font size of 10 makes one-unit lines.
     RectTransform* worldRect = MakeRect("WorldLabel", nullptr, Centred({20, 5}));
-    auto* label = worldRect->gameObject()->AddComponent<TextMeshPro>();
+    auto* label = worldRect->gameObject()->AddComponent<WorldDistanceFieldText>();
     label->SetText("Hit");
     label->SetFontSize(10);
     EXPECT_FLOAT_EQ(label->preferredHeight(), 1.0f);

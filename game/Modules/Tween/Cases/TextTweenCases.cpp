@@ -11,10 +11,10 @@ std::shared_ptr<TextTweenCases::TextFontSize> TextTweenCases::DOFontSize(engine:
                                             resultValue);
 }
 
-std::shared_ptr<TextTweenCases::TMPFontSize> TextTweenCases::DOFontSize(engine::TMP_Text* tweenObject,
+std::shared_ptr<TextTweenCases::DistanceFieldFontSize> TextTweenCases::DOFontSize(engine::DistanceFieldText* tweenObject,
                                                                         float resultValue, float time, float delay,
                                                                         bool unscaledTime, UpdateMethod tweenType) {
-    return TweenFactory::Make<TMPFontSize>("DOFontSize", tweenObject, time, delay, unscaledTime, tweenType,
+    return TweenFactory::Make<DistanceFieldFontSize>("DOFontSize", tweenObject, time, delay, unscaledTime, tweenType,
                                            resultValue);
 }
 

@@ -6,7 +6,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/render/TextMesh.h"
-#include "engine/ui/TMP_Text.h"
+#include "engine/ui/DistanceFieldText.h"
 #include "engine/ui/Text.h"
 #include "game/Modules/Tween/Cases/PropertyTweenCase.h"
 #include "game/Modules/Tween/UpdateMethod.h"
@@ -20,9 +20,9 @@ class TextTweenCases {
     };
     // Whole sizes while running, the exact (possibly fractional) size at the end.
     struct DistanceFieldFontSizeAccess {
-        static float Get(const engine::TMP_Text& t) { return t.fontSize(); }
-        static void Set(engine::TMP_Text& t, float v) { t.SetFontSize(v); }
-        static void SetStep(engine::TMP_Text& t, float v) { t.SetFontSize(std::trunc(v)); }
+        static float Get(const engine::DistanceFieldText& t) { return t.fontSize(); }
+        static void Set(engine::DistanceFieldText& t, float v) { t.SetFontSize(v); }
+        static void SetStep(engine::DistanceFieldText& t, float v) { t.SetFontSize(std::trunc(v)); }
     };
     struct MeshFontSizeAccess {
         static int Get(const engine::TextMesh& t) { return t.fontSize(); }
@@ -48,12 +48,12 @@ public:
     using TextMeshFontSize = PropertyTweenCase<engine::TextMesh, int, MeshFontSizeAccess>;
     using TextMeshFade = PropertyTweenCase<engine::TextMesh, float, MeshAlphaAccess>;
     using TextMeshColor = PropertyTweenCase<engine::TextMesh, engine::Color, MeshColorAccess>;
-    using TMPFontSize = PropertyTweenCase<engine::TMP_Text, float, DistanceFieldFontSizeAccess>;
+    using DistanceFieldFontSize = PropertyTweenCase<engine::DistanceFieldText, float, DistanceFieldFontSizeAccess>;
 
     static std::shared_ptr<TextFontSize> DOFontSize(engine::Text* tweenObject, int resultValue, float time,
                                                     float delay = 0.0f, bool unscaledTime = false,
                                                     UpdateMethod tweenType = UpdateMethod::PerFrame);
-    static std::shared_ptr<TMPFontSize> DOFontSize(engine::TMP_Text* tweenObject, float resultValue, float time,
+    static std::shared_ptr<DistanceFieldFontSize> DOFontSize(engine::DistanceFieldText* tweenObject, float resultValue, float time,
                                                    float delay = 0.0f, bool unscaledTime = false,
                                                    UpdateMethod tweenType = UpdateMethod::PerFrame);
 

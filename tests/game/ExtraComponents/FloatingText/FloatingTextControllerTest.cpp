@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
-#include "engine/ui/TextMeshPro.h"
+#include "engine/ui/WorldDistanceFieldText.h"
 #include "game/ExtraComponents/FloatingText/FloatingTextBehaviour.h"
 #include "game/ExtraComponents/FloatingText/FloatingTextController.h"
 #include "game/Scripts/Utils/StringHash.h"
@@ -28,7 +28,7 @@ protected:
     FloatingTextBehaviour* MakeStyle(const std::string& name, Vector3 offset) {
         engine::GameObject* go = world.Create(name);
         go->SetActive(false);
-        auto* label = go->AddComponent<engine::TextMeshPro>();
+        auto* label = go->AddComponent<engine::WorldDistanceFieldText>();
         auto* behaviour = go->AddComponent<FloatingTextBehaviour>();
         behaviour->floatingText = label;
         behaviour->offset = offset;

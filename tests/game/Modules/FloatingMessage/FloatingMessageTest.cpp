@@ -9,7 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/TextMeshProUGUI.h"
+#include "engine/ui/UIDistanceFieldText.h"
 #include "game/Modules/FloatingMessage/FloatingMessage.h"
 #include "game/Modules/FloatingMessage/FloatingMessageInitModule.h"
 #include "tests/game/Scripts/UI/UiFrameworkWorld.h"
@@ -31,12 +31,12 @@ protected:
         engine::RectTransform* panel = MakeRect("Panel", window, {10, 10});
         panel->gameObject()->AddComponent<engine::Image>()->SetRaycastTarget(false);
         engine::RectTransform* text = MakeRect("Text", window, {300, 40}, {0, 20});
-        text->gameObject()->AddComponent<engine::TextMeshProUGUI>();
+        text->gameObject()->AddComponent<engine::UIDistanceFieldText>();
         window->gameObject()->SetActive(false);
         auto* toast = toastTemplate->AddComponent<FloatingMessage>();
         toast->windowRectTransform = window;
         toast->windowCanvasGroup = window->gameObject()->GetComponent<engine::CanvasGroup>();
-        toast->floatingText = text->gameObject()->GetComponent<engine::TextMeshProUGUI>();
+        toast->floatingText = text->gameObject()->GetComponent<engine::UIDistanceFieldText>();
         toast->panelImage = panel->gameObject()->GetComponent<engine::Image>();
         toast->panelPadding = {20, 10};
 

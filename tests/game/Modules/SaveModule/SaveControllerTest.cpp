@@ -136,6 +136,17 @@ TEST_F(SaveControllerTest, ProgressSurvivesRestartAndUnreadContainersStayByteFor
     EXPECT_EQ(level->flushes, 1);
 }
 
+// Saves written before the library was renamed name another library; their progress still loads.
+TEST_F(SaveControllerTest, ASaveNamingTheEarlierLibraryLoads) {
+    std::filesystem::copy_file(std::filesystem::path(TEST_FIXTURES_DIR) / "storage" / "formatter-save-earlier-library.bin",
+                               SaveFile());
+    SaveController::Initialise(false);
+    auto save = SaveController::GetGlobalSave();
+    ASSERT_EQ(save->saveObjects.size(), 5u);
+    EXPECT_EQ(save->saveObjects[0]->json, std::optional<std::string>(R"({"levelIndex":3})"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "save.corrupt"));
+}
+
 TEST_F(SaveControllerTest, PlayTimeAccumulatesOverFlushes) {
     SaveController::Initialise(false, false, 0.0f);
     world.RunFor(2.0f);

@@ -24,7 +24,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextMeshProUGUI.h"
+#include "engine/ui/UIDistanceFieldText.h"
 #include "game/Modules/Tween/Cases/AnimationTweenCases.h"
 #include "game/Modules/Tween/Cases/AudioTweenCases.h"
 #include "game/Modules/Tween/Cases/CameraTweenCases.h"
@@ -278,7 +278,7 @@ TEST_F(ComponentTweens, EveryFamilyStopsSilentlyOnceItsTargetIsDestroyed) {
         {"text", [](engine::GameObject* go) { return TextTweenCases::DOFontSize(go->AddComponent<engine::Text>(), 9, 1); }},
         {"distance-field text",
          [](engine::GameObject* go) {
-             return TextTweenCases::DOFontSize(go->AddComponent<engine::TextMeshProUGUI>(), 9.0f, 1.0f);
+             return TextTweenCases::DOFontSize(go->AddComponent<engine::UIDistanceFieldText>(), 9.0f, 1.0f);
          }},
         {"text mesh",
          [](engine::GameObject* go) { return TextTweenCases::DOFade(go->AddComponent<engine::TextMesh>(), 0, 1); }},

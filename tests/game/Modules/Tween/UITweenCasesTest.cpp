@@ -14,7 +14,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextMeshProUGUI.h"
+#include "engine/ui/UIDistanceFieldText.h"
 #include "game/Modules/Tween/Cases/GraphicTweenCases.h"
 #include "game/Modules/Tween/Cases/ImageTweenCases.h"
 #include "game/Modules/Tween/Cases/RectTransformTweenCases.h"
@@ -154,7 +154,7 @@ TEST_F(UITweens, FontSizesStepInWholeNumbers) {
     auto* text = Rect("Label")->gameObject()->AddComponent<engine::Text>();
     text->SetFontSize(20);
     TextTweenCases::DOFontSize(text, 30, 1.0f);
-    auto* tmp = Rect("Title")->gameObject()->AddComponent<engine::TextMeshProUGUI>();
+    auto* tmp = Rect("Title")->gameObject()->AddComponent<engine::UIDistanceFieldText>();
     tmp->SetFontSize(20.0f);
     TextTweenCases::DOFontSize(tmp, 30.5f, 1.0f);
     std::vector<int> sizes;

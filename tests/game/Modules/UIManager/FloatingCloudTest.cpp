@@ -11,7 +11,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/TextMeshProUGUI.h"
+#include "engine/ui/UIDistanceFieldText.h"
 #include "game/Modules/UIManager/FloatingCloud.h"
 #include "tests/game/Scripts/UI/UiFrameworkWorld.h"
 
@@ -147,7 +147,7 @@ TEST_F(FloatingCloudTest, RegistryKeepsTheFirstOfAName) {
 
 TEST_F(FloatingCloudTest, TheSharedLabelPopsUpOverTheTargetAndGoes) {
     engine::GameObject* labelObject = engine::GameObject::CreateWith<engine::RectTransform>("Label", canvas->transform());
-    auto* label = labelObject->AddComponent<engine::TextMeshProUGUI>();
+    auto* label = labelObject->AddComponent<engine::UIDistanceFieldText>();
     labelObject->SetActive(false);
     cloud.floatingText = label;
     MakeRect("Later sibling", target);

@@ -1,9 +1,9 @@
-#include "engine/ui/TextMeshPro.h"
+#include "engine/ui/UIDistanceFieldText.h"
 
 #include "engine/assets/Registration.h"
 
 namespace engine {
 
-ENGINE_COMPONENT(TextMeshPro);
+ENGINE_COMPONENT(UIDistanceFieldText);
 
 }  // namespace engine

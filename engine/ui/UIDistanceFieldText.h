@@ -1,10 +1,10 @@
 #pragma once
 // Distance-field text drawn on a canvas.
 
-#include "engine/ui/TMP_Text.h"
+#include "engine/ui/DistanceFieldText.h"
 
 namespace engine {
 
-class TextMeshProUGUI : public TMP_Text {};
+class UIDistanceFieldText : public DistanceFieldText {};
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/ui/TMP_Text.h"
+#include "engine/ui/DistanceFieldText.h"
 
 #include <cmath>
 
@@ -28,36 +28,36 @@ bool Has(FontStyles styles, FontStyles flag) { return (static_cast<int>(styles) 
 
 }  // namespace
 
-void TMP_Text::SetText(std::string value) { SetAndRebuild(text_, std::move(value)); }
-void TMP_Text::SetFontSize(float value) { SetAndRebuild(fontSize_, value); }
-void TMP_Text::SetEnableAutoSizing(bool value) { SetAndRebuild(enableAutoSizing_, value); }
-void TMP_Text::SetFontSizeMin(float value) { SetAndRebuild(fontSizeMin_, value); }
-void TMP_Text::SetFontSizeMax(float value) { SetAndRebuild(fontSizeMax_, value); }
-void TMP_Text::SetFontStyle(FontStyles value) { SetAndRebuild(fontStyle_, value); }
-void TMP_Text::SetAlignment(TextAlignmentOptions value) { SetAndRebuild(alignment_, value); }
-void TMP_Text::SetEnableWordWrapping(bool value) { SetAndRebuild(enableWordWrapping_, value); }
-void TMP_Text::SetRichText(bool value) { SetAndRebuild(richText_, value); }
-void TMP_Text::SetLineSpacing(float value) { SetAndRebuild(lineSpacing_, value); }
-void TMP_Text::SetMargin(const Vector4& value) {
+void DistanceFieldText::SetText(std::string value) { SetAndRebuild(text_, std::move(value)); }
+void DistanceFieldText::SetFontSize(float value) { SetAndRebuild(fontSize_, value); }
+void DistanceFieldText::SetEnableAutoSizing(bool value) { SetAndRebuild(enableAutoSizing_, value); }
+void DistanceFieldText::SetFontSizeMin(float value) { SetAndRebuild(fontSizeMin_, value); }
+void DistanceFieldText::SetFontSizeMax(float value) { SetAndRebuild(fontSizeMax_, value); }
+void DistanceFieldText::SetFontStyle(FontStyles value) { SetAndRebuild(fontStyle_, value); }
+void DistanceFieldText::SetAlignment(TextAlignmentOptions value) { SetAndRebuild(alignment_, value); }
+void DistanceFieldText::SetEnableWordWrapping(bool value) { SetAndRebuild(enableWordWrapping_, value); }
+void DistanceFieldText::SetRichText(bool value) { SetAndRebuild(richText_, value); }
+void DistanceFieldText::SetLineSpacing(float value) { SetAndRebuild(lineSpacing_, value); }
+void DistanceFieldText::SetMargin(const Vector4& value) {
     if (margin_ == value) return;
     margin_ = value;
     SetVerticesDirty();
     SetLayoutDirty();
 }
 
-void TMP_Text::SetAlpha(float value) {
+void DistanceFieldText::SetAlpha(float value) {
     Color c = color();
     c.a = value;
     SetColor(c);
 }
 
-std::string TMP_Text::Shown(const std::string& text) const {
+std::string DistanceFieldText::Shown(const std::string& text) const {
     if (Has(fontStyle_, FontStyles::UpperCase)) return ToUpperInvariant(text);
     if (Has(fontStyle_, FontStyles::LowerCase)) return ToLowerInvariant(text);
     return text;
 }
 
-TextGenerationSettings TMP_Text::Settings(float size) const {
+TextGenerationSettings DistanceFieldText::Settings(float size) const {
     TextGenerationSettings s;
     s.fontSize = size * unitsPerPoint();
     s.lineSpacing = 1.0f + lineSpacing_ / 100.0f;
@@ -71,12 +71,12 @@ TextGenerationSettings TMP_Text::Settings(float size) const {
     return s;
 }
 
-Rect TMP_Text::TextArea() const {
+Rect DistanceFieldText::TextArea() const {
     const Rect r = GetPixelAdjustedRect();
     return Rect::MinMaxRect(r.xMin() + margin_.x, r.yMin() + margin_.w, r.xMax() - margin_.z, r.yMax() - margin_.y);
 }
 
-float TMP_Text::fontSizeDrawn() const {
+float DistanceFieldText::fontSizeDrawn() const {
     if (!enableAutoSizing_) return fontSize_;
     // Searched in whole points; the area is measured in layout units.
     const float scale = unitsPerPoint();
@@ -89,15 +89,15 @@ float TMP_Text::fontSizeDrawn() const {
                                                       static_cast<int>(std::floor(fontSizeMax_))));
 }
 
-TextLayoutResult TMP_Text::GenerateLayout() const {
+TextLayoutResult DistanceFieldText::GenerateLayout() const {
     return TextLayout::Generate(Shown(text_), Settings(fontSizeDrawn()), TextArea());
 }
 
-float TMP_Text::preferredWidth() const { return GetPreferredValues(text_).x; }
+float DistanceFieldText::preferredWidth() const { return GetPreferredValues(text_).x; }
 
-float TMP_Text::preferredHeight() const { return GetPreferredValues(text_).y; }
+float DistanceFieldText::preferredHeight() const { return GetPreferredValues(text_).y; }
 
-Vector2 TMP_Text::GetPreferredValues(const std::string& text) const {
+Vector2 DistanceFieldText::GetPreferredValues(const std::string& text) const {
     const TextGenerationSettings s = Settings(fontSize_);
     const std::string shown = Shown(text);
     const float width = TextLayout::PreferredWidth(shown, s) + margin_.x + margin_.z;
@@ -105,7 +105,7 @@ Vector2 TMP_Text::GetPreferredValues(const std::string& text) const {
     return {width, height};
 }
 
-void TMP_Text::OnPopulateMesh(VertexHelper& vh) {
+void DistanceFieldText::OnPopulateMesh(VertexHelper& vh) {
     vh.Clear();
     TextLayout::AddGlyphQuads(GenerateLayout(), vh);
 }

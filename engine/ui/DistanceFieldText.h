@@ -19,7 +19,7 @@ ENGINE_ENUM(TextAlignmentOptions, TopLeft = 257, Top = 258, TopRight = 260, Left
 ENGINE_ENUM(FontStyles, Normal = 0, Bold = 1, Italic = 2, Underline = 4, LowerCase = 8, UpperCase = 16,
             SmallCaps = 32, Strikethrough = 64)
 
-class TMP_Text : public MaskableGraphic, public ILayoutElement {
+class DistanceFieldText : public MaskableGraphic, public ILayoutElement {
 public:
     [[nodiscard]] const std::string& text() const { return text_; }
     void SetText(std::string value);
