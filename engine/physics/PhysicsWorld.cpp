@@ -30,6 +30,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/Rigidbody.h"
+#include "BuildPaths.h"
 
 namespace engine {
 

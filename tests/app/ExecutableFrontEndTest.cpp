@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support/TestFolder.h"
+#include "TestPaths.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <sys/wait.h>
 #include <unistd.h>
+#include "TestPaths.h"
 
 namespace test_support {
 

@@ -22,6 +22,7 @@
 #include "engine/core/TestWorld.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "TestPaths.h"
 
 using namespace engine;
 

@@ -15,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/ui/RectTransform.h"
+#include "TestPaths.h"
 
 using namespace engine;
 

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioMixerLog.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/TestWorld.h"
+#include "TestPaths.h"
 
 using namespace engine;
 

@@ -17,6 +17,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "TestPaths.h"
 
 using namespace engine;
 

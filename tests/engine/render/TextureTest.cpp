@@ -13,6 +13,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/UnreadableTextureException.h"
 #include "support/TestFolder.h"
+#include "BuildPaths.h"
 
 using namespace engine;
 

@@ -10,6 +10,7 @@
 #include "engine/sdk/AndroidDevice.h"
 #include "engine/sdk/AndroidJavaClass.h"
 #include "engine/sdk/SdkFixture.h"
+#include "TestPaths.h"
 
 using namespace engine;
 using namespace engine::sdk;

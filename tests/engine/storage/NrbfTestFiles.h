@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/FileSystem.h"
+#include "TestPaths.h"
 
 namespace storage_test {
 

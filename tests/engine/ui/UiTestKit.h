@@ -1,6 +1,7 @@
 #pragma once
 // Small builders for UI tests: a screen of a known size, canvases, rects and an event system.
 
+#include "TestPaths.h"
 #include <string>
 
 #include "engine/assets/Resources.h"

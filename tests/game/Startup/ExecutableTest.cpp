@@ -9,6 +9,7 @@
 #include "engine/storage/DataFolder.h"
 #include "game/Modules/SaveModule/SaveController.h"
 #include "support/TestFolder.h"
+#include "TestPaths.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "game/Modules/LoadingSystem/GameLoading.h"
 #include "game/Modules/Tween/Tween.h"
+#include "BuildPaths.h"
 
 using namespace Vornay;
 

@@ -16,6 +16,7 @@
 #include "game/Modules/Tween/Tween.h"
 #include "support/MonoPeer.h"
 #include "support/TestFolder.h"
+#include "TestPaths.h"
 
 using namespace Vornay;
 using engine::LogCapture;
