@@ -1,7 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
+#include "bench/support/AllocationCount.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/TestWorld.h"
 
 namespace {
@@ -12,15 +16,67 @@ public:
     void Update() override { ++ticks; }
 };
 
-// One frame over 10,000 objects with one Update each.
+void CountPerObject(benchmark::State& state, long long count) {
+    state.counters["per object"] = benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(count),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// One frame over `range` objects with one Update each; also reports the heap allocations of a
+// steady frame.
 void BM_FrameWithUpdates(benchmark::State& state) {
     engine::TestWorld world;
     const auto count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) world.Create("o")->AddComponent<Counter>();
     world.Frame();
     for (auto _ : state) world.Frame();
+    const long long before = bench::AllocationCount();
+    constexpr int kCountedFrames = 20;
+    for (int i = 0; i < kCountedFrames; ++i) world.Frame();
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) / kCountedFrames);
+    CountPerObject(state, count);
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_FrameWithUpdates)->Arg(10000);
+BENCHMARK(BM_FrameWithUpdates)->Arg(10000)->Arg(100000);
+
+// The baseline of the frame above: a plain loop of virtual Update calls over the same objects.
+void BM_PlainVirtualUpdateLoop(benchmark::State& state) {
+    engine::TestWorld world;
+    const auto count = static_cast<int>(state.range(0));
+    std::vector<engine::Component*> behaviours;
+    for (int i = 0; i < count; ++i) behaviours.push_back(world.Create("o")->AddComponent<Counter>());
+    for (auto _ : state) {
+        for (engine::Component* b : behaviours) b->Update();
+        benchmark::ClobberMemory();
+    }
+    CountPerObject(state, count);
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_PlainVirtualUpdateLoop)->Arg(10000)->Arg(100000);
+
+// Destroying the oldest of `range` root objects and creating one more, as spawners do; the freed
+// objects are collected by a frame every 64 iterations (not timed).
+void BM_DestroyAndCreateRoot(benchmark::State& state) {
+    engine::TestWorld world;
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::vector<engine::GameObject*> roots;
+    for (std::size_t i = 0; i < count; ++i) roots.push_back(world.Create("root"));
+    world.Frame();
+    std::size_t oldest = 0;
+    int sinceFrame = 0;
+    for (auto _ : state) {
+        engine::Object::Destroy(roots[oldest]);
+        roots[oldest] = world.Create("root");
+        oldest = (oldest + 1) % count;
+        if (++sinceFrame == 64) {
+            state.PauseTiming();
+            world.Frame();
+            sinceFrame = 0;
+            state.ResumeTiming();
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DestroyAndCreateRoot)->Arg(100)->Arg(10000);
 
 }  // namespace
