@@ -255,8 +255,7 @@ void Engine::Quit() {
 void Engine::Reset() {
     // Destroy every scene's objects, including persistent ones, then free them.
     for (auto& scene : scenes_) {
-        auto roots = scene->roots_;
-        for (GameObject* go : roots) Object::Destroy(go);
+        for (GameObject* go : scene->GetRootGameObjects()) Object::Destroy(go);
     }
     Routines::Reset();
     Invoker::Reset();
@@ -466,16 +465,11 @@ void Engine::ProcessSceneLoads() {
 void Engine::AttachRoot(GameObject* go, Scene* scene) {
     if (!scene) return;
     go->scene_ = scene;
-    if (std::find(scene->roots_.begin(), scene->roots_.end(), go) == scene->roots_.end()) {
-        scene->roots_.push_back(go);
-    }
+    scene->AddRoot(go);
 }
 
 void Engine::DetachRoot(GameObject* go) {
-    if (Scene* scene = go->scene_) {
-        auto& roots = scene->roots_;
-        roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
-    }
+    if (Scene* scene = go->scene_) scene->RemoveRoot(go);
 }
 
 void Engine::MakePersistent(Object* object) {
@@ -499,14 +493,16 @@ void Engine::MakePersistent(Object* object) {
         g->scene_ = target;
         for (Transform* t : g->transform()->children()) stack.push_back(t->gameObject());
     }
-    target->roots_.push_back(go);
+    target->AddRoot(go);
 }
 
 void Engine::ForEachGameObject(const std::function<void(GameObject&)>& visit, bool includeInactive) const {
     std::vector<GameObject*> stack;
     for (const auto& s : scenes_) {
         if (!s->loaded_) continue;
-        for (auto it = s->roots_.rbegin(); it != s->roots_.rend(); ++it) stack.push_back(*it);
+        for (auto it = s->roots_.rbegin(); it != s->roots_.rend(); ++it) {
+            if (*it) stack.push_back(*it);
+        }
         while (!stack.empty()) {
             GameObject* go = stack.back();
             stack.pop_back();
