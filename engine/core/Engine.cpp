@@ -185,11 +185,22 @@ void Engine::RegisterSystem(EngineSystem* system) {
 }
 
 void Engine::UnregisterSystem(EngineSystem* system) {
+    if (systemHooksRunning_ > 0) {
+        // A hook is walking the list: leave a hole, closed once the walk is over.
+        for (EngineSystem*& s : systems_) {
+            if (s == system) {
+                s = nullptr;
+                systemsHaveHoles_ = true;
+            }
+        }
+        return;
+    }
     systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
 }
 
 void Engine::SortSystems() {
-    if (systemsSorted_) return;
+    // The order changes only between hooks, never under one.
+    if (systemsSorted_ || systemHooksRunning_ > 0) return;
     std::stable_sort(systems_.begin(), systems_.end(),
                      [](EngineSystem* a, EngineSystem* b) { return a->order() < b->order(); });
     systemsSorted_ = true;
@@ -197,13 +208,21 @@ void Engine::SortSystems() {
 
 void Engine::ForEachSystem(void (EngineSystem::*hook)()) {
     SortSystems();
-    const auto snapshot = systems_;
-    for (EngineSystem* s : snapshot) {
+    // Systems registered by a hook join from the next hook on.
+    const std::size_t count = systems_.size();
+    ++systemHooksRunning_;
+    for (std::size_t i = 0; i < count; ++i) {
+        EngineSystem* s = systems_[i];
+        if (!s) continue;
         try {
             (s->*hook)();
         } catch (...) {
             detail::ReportCallbackException("engine system", std::current_exception());
         }
+    }
+    if (--systemHooksRunning_ == 0 && systemsHaveHoles_) {
+        systems_.erase(std::remove(systems_.begin(), systems_.end(), nullptr), systems_.end());
+        systemsHaveHoles_ = false;
     }
 }
 
@@ -275,7 +294,9 @@ void Engine::Reset() {
     MainThread::Reset();
     Clock::Reset();
     SortSystems();
-    for (EngineSystem* s : systems_) s->OnReset();
+    for (EngineSystem* s : systems_) {
+        if (s) s->OnReset();
+    }
     onReset().Invoke();
     CreateScene("Untitled");
 }
@@ -335,11 +356,12 @@ Scene* Engine::FindLoadedScene(std::string_view name) const {
 
 void Engine::UnloadScene(Scene* scene) {
     if (!scene || !scene->loaded_ || scene->persistent_) return;
-    auto roots = scene->roots_;
-    for (GameObject* go : roots) Object::Destroy(go);
+    for (GameObject* go : scene->GetRootGameObjects()) Object::Destroy(go);
     scene->loaded_ = false;
     SortSystems();
-    for (EngineSystem* s : systems_) s->OnSceneUnloaded(*scene);
+    for (EngineSystem* s : systems_) {
+        if (s) s->OnSceneUnloaded(*scene);
+    }
     sceneUnloaded.Invoke(*scene);
     if (activeScene_ == scene) {
         activeScene_ = nullptr;

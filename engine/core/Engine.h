@@ -156,8 +156,10 @@ private:
     std::vector<Object*> destroyed_;
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<std::unique_ptr<PendingLoad>> pendingLoads_;
-    std::vector<EngineSystem*> systems_;
+    std::vector<EngineSystem*> systems_;  // unregistered ones leave null holes while a hook runs
     bool systemsSorted_ = true;
+    bool systemsHaveHoles_ = false;
+    int systemHooksRunning_ = 0;
     bool quitRequested_ = false;
     bool launchPending_ = false;
     bool inUpdate_ = false;
