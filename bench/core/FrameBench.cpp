@@ -54,20 +54,21 @@ void BM_PlainVirtualUpdateLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainVirtualUpdateLoop)->Arg(10000)->Arg(100000);
 
-// Destroying the oldest of `range` root objects and creating one more, as spawners do; the freed
-// objects are collected by a frame every 64 iterations (not timed).
-void BM_DestroyAndCreateRoot(benchmark::State& state) {
+// Destroying one of `range` root objects and creating one more, as spawners do: the newest (its
+// memory is warm, so the figure is the bookkeeping's) or the oldest (cold among many roots). The
+// freed objects are collected by a frame every 64 iterations (not timed).
+void DestroyAndCreateRoot(benchmark::State& state, bool oldest) {
     engine::TestWorld world;
     const auto count = static_cast<std::size_t>(state.range(0));
     std::vector<engine::GameObject*> roots;
     for (std::size_t i = 0; i < count; ++i) roots.push_back(world.Create("root"));
     world.Frame();
-    std::size_t oldest = 0;
+    std::size_t next = oldest ? 0 : count - 1;
     int sinceFrame = 0;
     for (auto _ : state) {
-        engine::Object::Destroy(roots[oldest]);
-        roots[oldest] = world.Create("root");
-        oldest = (oldest + 1) % count;
+        engine::Object::Destroy(roots[next]);
+        roots[next] = world.Create("root");
+        if (oldest) next = (next + 1) % count;
         if (++sinceFrame == 64) {
             state.PauseTiming();
             world.Frame();
@@ -77,6 +78,30 @@ void BM_DestroyAndCreateRoot(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
+
+void BM_DestroyAndCreateRoot(benchmark::State& state) { DestroyAndCreateRoot(state, false); }
 BENCHMARK(BM_DestroyAndCreateRoot)->Arg(100)->Arg(10000);
+
+void BM_DestroyOldestAndCreateRoot(benchmark::State& state) { DestroyAndCreateRoot(state, true); }
+BENCHMARK(BM_DestroyOldestAndCreateRoot)->Arg(100)->Arg(10000);
+
+// The baseline of the two above: a plain list of as many objects, one freed and one made.
+void BM_PlainDestroyAndCreate(benchmark::State& state) {
+    struct Plain {
+        virtual ~Plain() = default;
+        std::vector<int> parts{0};
+    };
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::vector<Plain*> objects;
+    for (std::size_t i = 0; i < count; ++i) objects.push_back(new Plain());
+    for (auto _ : state) {
+        delete objects.back();
+        objects.back() = new Plain();
+        benchmark::ClobberMemory();
+    }
+    for (Plain* p : objects) delete p;
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PlainDestroyAndCreate)->Arg(100)->Arg(10000);
 
 }  // namespace

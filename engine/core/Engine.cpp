@@ -136,46 +136,80 @@ void Engine::RunStarts() {
         c->startQueued_ = false;
         if (c->started_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
+        for (int phase = kFixedUpdate; phase <= kLateUpdate; ++phase) {
+            const int slot = c->updateSlots_[phase];
+            if (slot >= 0) updates_[phase].items[static_cast<std::size_t>(slot)].started = true;
+        }
         Guarded(c, "Start", [c] { c->Start(); });
     }
     startQueue_.clear();
 }
 
 void Engine::RunBehaviours(int phase) {
-    const std::size_t count = updates_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = updates_[i];
-        if (!b || !b->started_) continue;
-        switch (phase) {
-            case kFixedUpdate: Guarded(b, "FixedUpdate", [b] { b->FixedUpdate(); }); break;
-            case kUpdate: Guarded(b, "Update", [b] { b->Update(); }); break;
-            default: Guarded(b, "LateUpdate", [b] { b->LateUpdate(); }); break;
-        }
-    }
-    if (updatesHaveHoles_) {
-        std::size_t w = 0;
-        for (std::size_t r = 0; r < updates_.size(); ++r) {
-            if (Behaviour* b = updates_[r]) {
-                b->updateSlot_ = static_cast<int>(w);
-                updates_[w++] = b;
+    UpdateList& list = updates_[phase];
+    // Behaviours enabled during the pass join the list's end and run from the next pass on.
+    const std::size_t count = list.items.size();
+    ++list.running;
+    // The handler sits outside the loop so that the loop itself stays a plain walk of calls; a
+    // callback's exception is logged and the walk goes on with the next behaviour.
+    std::size_t i = 0;
+    Behaviour* current = nullptr;
+    while (i < count) {
+        try {
+            for (; i < count; ++i) {
+                const UpdateEntry& entry = list.items[i];
+                if (!entry.behaviour || !entry.started) continue;
+                current = entry.behaviour;
+                switch (phase) {
+                    case kFixedUpdate: current->FixedUpdate(); break;
+                    case kUpdate: current->Update(); break;
+                    default: current->LateUpdate(); break;
+                }
             }
+        } catch (...) {
+            const char* callback = phase == kFixedUpdate ? "FixedUpdate" : phase == kUpdate ? "Update" : "LateUpdate";
+            Behaviour* failed = current;
+            Guarded(failed, callback, [] { throw; });
+            ++i;
         }
-        updates_.resize(w);
-        updatesHaveHoles_ = false;
     }
+    --list.running;
+    if (list.holes > 0 && list.running == 0) CompactUpdates(phase);
+}
+
+void Engine::CompactUpdates(int phase) {
+    UpdateList& list = updates_[phase];
+    std::size_t w = 0;
+    for (std::size_t r = 0; r < list.items.size(); ++r) {
+        if (Behaviour* b = list.items[r].behaviour) {
+            b->updateSlots_[phase] = static_cast<int>(w);
+            list.items[w++] = list.items[r];
+        }
+    }
+    list.items.resize(w);
+    list.holes = 0;
 }
 
 void Engine::AddToUpdates(Behaviour* b) {
-    if (b->updateSlot_ >= 0) return;
-    b->updateSlot_ = static_cast<int>(updates_.size());
-    updates_.push_back(b);
+    for (int phase = kFixedUpdate; phase <= kLateUpdate; ++phase) {
+        if (!(b->updatePhases_ & (1u << phase)) || b->updateSlots_[phase] >= 0) continue;
+        UpdateList& list = updates_[phase];
+        // A list whose phase does not run (no fixed steps while time stands) is compacted here.
+        if (list.holes > list.items.size() / 2 && list.running == 0) CompactUpdates(phase);
+        b->updateSlots_[phase] = static_cast<int>(list.items.size());
+        list.items.push_back({b, b->started_});
+    }
 }
 
 void Engine::RemoveFromUpdates(Behaviour* b) {
-    if (b->updateSlot_ < 0) return;
-    updates_[static_cast<std::size_t>(b->updateSlot_)] = nullptr;
-    b->updateSlot_ = -1;
-    updatesHaveHoles_ = true;
+    for (int phase = kFixedUpdate; phase <= kLateUpdate; ++phase) {
+        int& slot = b->updateSlots_[phase];
+        if (slot < 0) continue;
+        UpdateList& list = updates_[phase];
+        list.items[static_cast<std::size_t>(slot)].behaviour = nullptr;
+        slot = -1;
+        ++list.holes;
+    }
 }
 
 void Engine::RegisterSystem(EngineSystem* system) {
@@ -282,8 +316,7 @@ void Engine::Reset() {
     scenes_.clear();
     activeScene_ = nullptr;
     persistentScene_ = nullptr;
-    updates_.clear();
-    updatesHaveHoles_ = false;
+    for (UpdateList& list : updates_) list = UpdateList{};
     startQueue_.clear();
     delayedDestroys_.clear();
     pendingLoads_.clear();

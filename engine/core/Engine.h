@@ -128,6 +128,8 @@ private:
     void RunStarts();
     void RunFixedSteps();
     void RunBehaviours(int phase);
+    // Closes the holes that disabled behaviours left in a phase's list, keeping the order.
+    void CompactUpdates(int phase);
     void ProcessDelayedDestroys();
     void ProcessSceneLoads();
     void FreeDestroyed();
@@ -150,8 +152,18 @@ private:
     Scene* persistentScene_ = nullptr;
     int nextSceneHandle_ = 1;
 
-    std::vector<Behaviour*> updates_;
-    bool updatesHaveHoles_ = false;
+    // Per phase (FixedUpdate, Update, LateUpdate), the enabled behaviours that override it, in the
+    // order they were last enabled; disabled ones leave null holes until the list is compacted.
+    struct UpdateEntry {
+        Behaviour* behaviour;
+        bool started;  // a copy of the behaviour's flag, so the pass reads only the list
+    };
+    struct UpdateList {
+        std::vector<UpdateEntry> items;
+        std::size_t holes = 0;
+        int running = 0;  // passes over the list on the stack
+    };
+    UpdateList updates_[3];
     std::vector<ObjectHandle> startQueue_;
     std::vector<Object*> destroyed_;
     std::vector<DelayedDestroy> delayedDestroys_;
