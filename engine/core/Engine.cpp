@@ -596,6 +596,7 @@ void Engine::RunLifecycle(Component* c) {
     if (!c->IsAlive() || !c->gameObject_ || !c->gameObject_->activeInHierarchy_) return;
     if (!c->awoken_) {
         c->awoken_ = true;
+        NoteHierarchyChanged();
         Guarded(c, "Awake", [c] { c->Awake(); });
         if (!c->IsAlive()) return;
     }
@@ -603,6 +604,7 @@ void Engine::RunLifecycle(Component* c) {
 }
 
 void Engine::OnComponentEnabledChanged(Component* c) {
+    NoteHierarchyChanged();
     if (!c->IsAlive() || !c->awoken_) return;
     if (c->IsEnabledSelf()) {
         EnableComponent(c);
@@ -617,6 +619,7 @@ void Engine::PropagateActivation(GameObject* go, bool parentActive) {
         return;
     }
     go->activeInHierarchy_ = now;
+    NoteHierarchyChanged();
     // Snapshots: callbacks may add, remove or reparent.
     const std::vector<ObjectHandle> components = [&] {
         std::vector<ObjectHandle> hs;
@@ -692,6 +695,7 @@ void Engine::DestroyNow(Object* object) {
 void Engine::DestroyComponent(Component* c) {
     if (c->destroyed_) return;
     c->destroyed_ = true;
+    NoteHierarchyChanged();
     DisableComponent(c);
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         Routines::StopAll(b);
@@ -707,6 +711,7 @@ void Engine::DestroyComponent(Component* c) {
 void Engine::DestroyGameObject(GameObject* go, bool detach) {
     if (go->destroyed_) return;
     go->destroyed_ = true;
+    NoteHierarchyChanged();
     // Disable the whole tree first (OnDisable everywhere), then destroy bottom-up.
     if (go->activeInHierarchy_) PropagateActivation(go, false);
     std::vector<Transform*> children = go->transform_->children();
@@ -716,6 +721,7 @@ void Engine::DestroyGameObject(GameObject* go, bool detach) {
         Component* c = *it;
         if (c->destroyed_) continue;
         c->destroyed_ = true;
+        NoteHierarchyChanged();
         DisableComponent(c);
         if (auto* b = dynamic_cast<Behaviour*>(c)) {
             Routines::StopAll(b);

@@ -113,6 +113,12 @@ public:
     [[nodiscard]] const TimeState& time() const { return time_; }
     TimeState& mutableTime() { return time_; }
 
+    // Grows whenever a parent, an object's activation or a component's awake, enabled or alive
+    // state changes, so that what is derived from the hierarchy (the canvas above a UI element)
+    // can be kept until it does.
+    [[nodiscard]] std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+    void NoteHierarchyChanged() { ++hierarchyVersion_; }
+
     // The phase running now, for code that must know (routine wake-ups).
     [[nodiscard]] bool inUpdatePhase() const { return inUpdate_; }
 
@@ -175,6 +181,7 @@ private:
     bool quitRequested_ = false;
     bool launchPending_ = false;
     bool inUpdate_ = false;
+    std::uint64_t hierarchyVersion_ = 1;
 };
 
 }  // namespace engine

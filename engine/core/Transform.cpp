@@ -164,6 +164,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         engine.DetachRoot(go);
     }
     parent_ = parent;
+    engine.NoteHierarchyChanged();
     Scene* scene = parent ? parent->gameObject()->scene() : go->scene();
     if (parent) {
         parent->children_.push_back(this);
