@@ -6,6 +6,7 @@
 // Only what start-up calls is declared so far; the implementation comes with the publisher's ads
 // layer, and until then no instance can exist, so start-up skips these calls.
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -22,6 +23,9 @@ public:
     virtual void Initialize(std::string interstitialId, std::string bannerId, std::string rewardedId,
                             InterstitialLogicType logicType) = 0;
     virtual void ShowBannerAd() = 0;
+    // The rewarded chest's video; until the ads layer exists nothing shows and nothing answers.
+    static void ShowRewardedVideoAdAfterDelay(const std::string* customData, float delay,
+                                              std::function<void(bool)> callback) {}
 };
 
 }  // namespace Ostrel

@@ -12,6 +12,8 @@ class TouchManager : public engine::Behaviour {
 public:
     // The live one; it stores itself here when created.
     static inline engine::Ref<TouchManager> instance;
+    // Whether this touch is accepted; the level controller asks before it schedules an interstitial.
+    [[nodiscard]] static bool isTouchAllowed() { return false; }
 };
 
 }  // namespace Ostrel
