@@ -1,5 +1,5 @@
 #pragma once
-// How strong an enemy is ranked.
+// How strong an enemy of a kind is.
 
 #include "engine/core/Enum.h"
 
