@@ -139,7 +139,7 @@ void BaseEnemyBehavior::Initialise() {
 
     if (auto* collider = baseHitCollider.Get()) collider->SetEnabled(true);
     hasTakenDamage = false;
-    if (stateMachine) stateMachine->StartMachine();
+    StartStateMachine();
 
     for (auto& rig : weapons) {
         if (auto* r = rig.Get()) r->SetEnabled(true);
@@ -262,7 +262,7 @@ void BaseEnemyBehavior::OnDeath() {
     OnDiedEvent.Invoke(this);
 
     hasTakenDamage = false;
-    if (stateMachine) stateMachine->StopMachine();
+    StopStateMachine();
 }
 
 void BaseEnemyBehavior::ReleaseRagdoll() {
@@ -418,7 +418,7 @@ void BaseEnemyBehavior::EnableRagdoll(float force, const Vector3& point) {
 }
 
 void BaseEnemyBehavior::Unload() {
-    if (stateMachine && !isDead) stateMachine->StopMachine();
+    StopStateMachine();
     StopSubscriptions();
     TweenExtensions::KillActive(ragdollCase);
     TweenExtensions::KillActive(hitShineTweenCase);
@@ -433,6 +433,19 @@ void BaseEnemyBehavior::Unload() {
                                           agent->isOnNavMesh()) {
         agent->SetIsStopped(true);
     }
+}
+
+void BaseEnemyBehavior::StartStateMachine() {
+    if (!stateMachine) return;
+    StopStateMachine();
+    machineRunning = true;
+    stateMachine->StartMachine();
+}
+
+void BaseEnemyBehavior::StopStateMachine() {
+    if (!stateMachine || !machineRunning) return;
+    machineRunning = false;
+    stateMachine->StopMachine();
 }
 
 void BaseEnemyBehavior::Track(const std::shared_ptr<TweenCase>& tweenCase) {

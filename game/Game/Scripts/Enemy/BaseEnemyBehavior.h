@@ -21,10 +21,12 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/Game/Scripts/DropAndChests/DropData.h"
 #include "game/Game/Scripts/Enemy/EliteCase.h"
+#include "game/Game/Scripts/Enemy/EnemyAnimationCallback.h"
 #include "game/Game/Scripts/Enemy/EnemyCallbackType.h"
 #include "game/Game/Scripts/Enemy/EnemyData.h"
 #include "game/Game/Scripts/Enemy/EnemyTier.h"
 #include "game/Game/Scripts/Enemy/RagdollBehavior.h"
+#include "game/Game/Scripts/Enemy/WeaponRigBehavior.h"
 #include "game/Game/Scripts/LevelSystem/INavMeshAgent.h"
 #include "game/Game/Scripts/Player/HealthbarBehaviour.h"
 #include "game/Game/Scripts/Player/IHealth.h"
@@ -35,9 +37,7 @@
 namespace Vornay {
 
 class CharacterBehaviour;
-class EnemyAnimationCallback;
 class OffscreenEnemyIndicator;
-class WeaponRigBehavior;
 
 class BaseEnemyBehavior : public engine::Behaviour, public IHealth, public INavMeshAgent {
 public:
@@ -171,6 +171,9 @@ protected:
     // Tracks a pending call of this enemy so Unload can kill it.
     void Track(const std::shared_ptr<TweenCase>& tweenCase);
     void KillTracked();
+    // The machine's start and stop, remembered so an unload stops a running machine exactly once.
+    void StartStateMachine();
+    void StopStateMachine();
 
     std::shared_ptr<EnemyStats> stats = std::make_shared<EnemyStats>();
     Vornay::EnemyData enemyData;
@@ -204,6 +207,7 @@ protected:
     engine::EventToken playerDiedToken = 0;
     engine::EventToken playerExitToken = 0;
     bool subscribedToLevel = false;
+    bool machineRunning = false;
     engine::Ref<OffscreenEnemyIndicator> indicator;
 
 private:
