@@ -310,7 +310,7 @@ void LevelController::OnGameStarted(bool immediately) {
 
 void LevelController::StartGameplay() {
     GameController::OnGameStarted();
-    EnemyController::OnLevelWillBeStarted();
+    if (EnemyController* enemies = EnemyController::Instance()) enemies->OnLevelWillBeStarted();
     if (NavMeshController::IsNavMeshCalculated()) {
         NavMeshController::ForceActivation();
         StartGameplayOnceNavmeshIsReady();

@@ -48,7 +48,7 @@ void WeaponsController::Initialise() {
         weaponsLink[weapon.type] = static_cast<int>(i);
         BaseWeaponUpgrade* upgrade = UpgradesController::GetUpgrade<BaseWeaponUpgrade>(weapon.upgradeType);
         if (!upgrade) continue;
-        for (const BaseWeaponUpgradeStage& stage : upgrade->Upgrades()) {
+        for (const BaseWeaponUpgradeStage& stage : upgrade->upgrades) {
             if (stage.KeyUpgradeNumber() == -1) continue;
             keyUpgradeStages.push_back(&stage);
             if (stage.KeyUpgradeNumber() == 0) basePower = stage.Power();
