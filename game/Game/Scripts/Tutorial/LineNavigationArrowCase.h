@@ -27,7 +27,7 @@ public:
     void ArrowUpdate() override;
     void DisableArrow() override;
 
-    [[nodiscard]] float Alpha() const { return alpha; }
+    [[nodiscard]] float Alpha() const { return *alpha; }
     [[nodiscard]] const std::vector<engine::Vector3>& LinePositions() const { return linePositions; }
 
 private:
@@ -35,12 +35,13 @@ private:
     void FaceTarget();
     void FadeTo(float target, SimpleCallback onComplete = nullptr);
     void ApplyAlpha(float value);
+    static void WriteAlpha(const engine::Ref<engine::LineRenderer>& renderer, int id, float value);
 
     engine::Ref<engine::LineRenderer> arrowLineRenderer;
-    engine::MaterialPropertyBlock arrowPropertyBlock;
     std::shared_ptr<TweenCase> fadeTweenCase;
     std::vector<engine::Vector3> linePositions;
-    float alpha = 0.0f;
+    // Shared with the running fade, which may outlive this case.
+    std::shared_ptr<float> alpha = std::make_shared<float>(0.0f);
     int alphaId = 0;
 };
 
