@@ -6,6 +6,8 @@
 // Only what start-up calls is declared so far; the implementation comes with the publisher's ads
 // layer, and until then no instance can exist, so start-up skips these calls.
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -22,6 +24,13 @@ public:
     virtual void Initialize(std::string interstitialId, std::string bannerId, std::string rewardedId,
                             InterstitialLogicType logicType) = 0;
     virtual void ShowBannerAd() = 0;
+
+    // Placeholders until the ads layer lands: no rewarded ad is ever ready.
+    [[nodiscard]] static bool IsRewardedVideoAdReady() { return false; }
+    static void ShowRewardedVideoAdAfterDelay(std::optional<std::string> customData, float delay,
+                                              std::function<void(bool)> callback) {
+        if (callback) callback(false);
+    }
 };
 
 }  // namespace Ostrel

@@ -12,6 +12,9 @@ class TouchManager : public engine::Behaviour {
 public:
     // The live one; it stores itself here when created.
     static inline engine::Ref<TouchManager> instance;
+
+    // Placeholder until the throttle lands: every touch is allowed.
+    bool isTouchAllowed() { return true; }
 };
 
 }  // namespace Ostrel

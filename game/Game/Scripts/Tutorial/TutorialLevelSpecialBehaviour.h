@@ -59,6 +59,8 @@ private:
     void SubscribeToExit();
     void UnsubscribeAll();
     void DisableCurrentArrow();
+    static bool IsExitOpen();
+    static void TryOpenExit();
 
     bool isInitialised = false;
     engine::Ref<engine::Transform> finishPointTransform;
@@ -68,7 +70,7 @@ private:
     engine::Ref<CharacterBehaviour> characterBehaviour;
     engine::Ref<BaseEnemyBehavior> enemyBehavior;
     engine::Ref<UIGame> gameUI;
-    bool exitOpened = false;
+    bool tutorialEnemyDead = false;
     engine::EventToken enemyDiedToken;
     engine::EventToken exitToken;
     bool subscribedToDeaths = false;

@@ -64,6 +64,7 @@ private:
     RarityData* rarityData = nullptr;
     BaseWeaponUpgrade* weaponUpgrade = nullptr;
     int currentCardsAmount = 0;
+    bool equipBound = false;
 };
 
 }  // namespace Vornay

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -95,6 +96,8 @@ private:
     std::shared_ptr<TweenCase> leaveTimeoutCase;
     bool isOpened = false;
     bool isLeaving = false;
+    // The current leave went on already; a late answer finds it set.
+    bool leaveDone = false;
     // Counts the leaves, so a late answer of an earlier one is ignored.
     int leaveGeneration = 0;
 };

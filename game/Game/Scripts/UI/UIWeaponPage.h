@@ -37,6 +37,7 @@ protected:
 private:
     WeaponsController* weaponController = nullptr;
     std::vector<engine::EventToken> weaponTokens;
+    std::optional<engine::EventToken> upgradedToken;
 };
 
 }  // namespace Vornay
