@@ -26,6 +26,7 @@
 #include "game/Game/Scripts/UI/UICharacterSuggestion.h"
 #include "game/Game/Scripts/UI/UIComplete.h"
 #include "game/Game/Scripts/UI/UIGame.h"
+#include "game/Game/Scripts/UI/LevelProgressionPanel.h"
 #include "game/Game/Scripts/UI/UIMainMenu.h"
 #include "game/Game/Scripts/WeaponSystem/WeaponsController.h"
 #include "game/Modules/AudioController/AudioController.h"
@@ -129,7 +130,7 @@ void LevelController::LoadLevel(int worldIndex, int levelIndex) {
         game->InitRoomsUI(level->rooms);
     }
     if (UIMainMenu* menu = Page<UIMainMenu>()) {
-        menu->ReloadLevelProgression();
+        if (LevelProgressionPanel* strip = menu->LevelProgressionPanel()) strip->LoadPanel();
         menu->UpdateLevelText();
     }
 
@@ -425,7 +426,9 @@ void LevelController::InitialiseCharacterSuggestion() {
     // With the next character's threshold not above the last one, the bar is simply full.
     const float last = n <= l ? 1.0f : (x - l) / (n - l);
     const float current = n <= l ? 1.0f : (x - l + static_cast<float>(level->xpAmount)) / (n - l);
-    if (UICharacterSuggestion* page = Page<UICharacterSuggestion>()) page->SetData(last, current);
+    if (UICharacterSuggestion* page = Page<UICharacterSuggestion>()) {
+        page->SetData(last, current, const_cast<Character*>(nextCharacter));
+    }
 }
 
 void LevelController::IncreaseLevelInSave() {
