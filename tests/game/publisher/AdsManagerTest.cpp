@@ -231,9 +231,7 @@ TEST_F(AdsManagerTest, LoadFailuresRetryAfterDoublingDelaysPerUnit) {
         EXPECT_NEAR(loads[i + 1] - loads[i], expected[i], 0.11) << "retry " << i + 1;
     }
     EXPECT_EQ(ads->retryAttempt, 0);
-    const std::string analytics = (folder / "analytics.jsonl").string();
-    std::ifstream file(analytics);
-    const std::string text((std::istreambuf_iterator<char>(file)), {});
+    const std::string text = AnalyticsLog();
     EXPECT_NE(text.find("\"interstitial_load_failed\""), std::string::npos);
     EXPECT_NE(text.find("\"rewarded_load_failed\""), std::string::npos);
     EXPECT_NE(text.find("\"Message\":\"No fill\""), std::string::npos);

@@ -15,13 +15,7 @@ using publisher_test::PublisherService;
 
 namespace {
 
-class AnalyticsManagerTest : public PublisherFixture {
-protected:
-    std::string AnalyticsLog() const {
-        std::ifstream file(folder / "analytics.jsonl");
-        return std::string((std::istreambuf_iterator<char>(file)), {});
-    }
-};
+class AnalyticsManagerTest : public PublisherFixture {};
 
 TEST_F(AnalyticsManagerTest, BothTargetsGetTheSameParametersWithTheCommonOnesAndTheCallersStayUnchanged) {
     PublisherService service;

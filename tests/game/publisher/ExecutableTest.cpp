@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,27 +7,13 @@
 #include <string>
 
 #include "PublisherService.h"
+#include "support/GameRun.h"
 #include "support/TestFolder.h"
-#include "TestPaths.h"
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-RunResult RunGame(const std::string& arguments) {
-    const std::string command = std::string(GAME_BINARY_DIR) + "/app/game " + arguments + " 2>&1";
-    RunResult result;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
-    const int status = ::pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+using test_support::RunGame;
+using test_support::RunResult;
 
 std::string Read(const std::filesystem::path& file) {
     std::ifstream in(file);

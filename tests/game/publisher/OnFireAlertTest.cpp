@@ -108,8 +108,7 @@ TEST_F(OnFireAlertTest, ShowingSendsItsEventWithTheInterstitialCountOnlyWithAUse
     alert->Show();
     device().state().userId = "";
     alert->Show();
-    std::ifstream file(folder / "analytics.jsonl");
-    const std::string log((std::istreambuf_iterator<char>(file)), {});
+    const std::string log = AnalyticsLog();
     EXPECT_NE(log.find(R"("name":"alert_onfire_show","params":{"interstitials_count":4,"user_id":"user-0001","is_vpn":"False"})"),
               std::string::npos)
         << log;
@@ -135,8 +134,7 @@ TEST_F(OnFireAlertTest, InstalledGamesLaunchAndOthersOpenTheirStorePage) {
     EXPECT_EQ(device().launches()[1].package, "com.pindwell.tamble");
     EXPECT_EQ(device().launches()[1].extras, (std::vector<std::pair<std::string, std::string>>{{"action", "TapJoy"}}));
 
-    std::ifstream file(folder / "analytics.jsonl");
-    const std::string log((std::istreambuf_iterator<char>(file)), {});
+    const std::string log = AnalyticsLog();
     for (const char* event : {"alert_onfire_button_click", "alert_onfire_game_button_click", "alert_allgames_button_click"}) {
         EXPECT_NE(log.find(event), std::string::npos) << event;
     }

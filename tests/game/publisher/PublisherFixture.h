@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -86,6 +88,12 @@ protected:
     static engine::sdk::AdMediationStandIn& sdk() { return engine::sdk::AdMediationStandIn::Instance(); }
 
     void SetAdSetup(const std::string& json) { remote.values["ad_setup"] = json; }
+
+    // What the analytics SDK wrote: one JSON line per event.
+    std::string AnalyticsLog() const {
+        std::ifstream file(folder / "analytics.jsonl");
+        return std::string((std::istreambuf_iterator<char>(file)), {});
+    }
 
     template <class T>
     T* Singleton(const char* name) {

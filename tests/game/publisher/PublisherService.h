@@ -18,6 +18,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <regex>
 #include <string>
 #include <thread>
@@ -113,6 +114,12 @@ public:
         std::lock_guard lock(mutex_);
         scripts_[path].push_back(std::move(reply));
     }
+    // Requests whose payload names this action are answered `ms` later with {"echo": action},
+    // whatever order they arrive in.
+    void DelayAction(const std::string& action, int ms) {
+        std::lock_guard lock(mutex_);
+        actionDelays_[action] = ms;
+    }
     void AddIcon(const std::string& path, std::string png) {
         std::lock_guard lock(mutex_);
         icons_[path] = std::move(png);
@@ -171,6 +178,13 @@ private:
         return reply;
     }
 
+    std::optional<Reply> ActionReply(const std::string& action) {
+        std::lock_guard lock(mutex_);
+        const auto it = actionDelays_.find(action);
+        if (it == actionDelays_.end()) return std::nullopt;
+        return Reply::After(it->second, R"({"echo":")" + action + R"("})");
+    }
+
     void Record(Received r) {
         std::lock_guard lock(mutex_);
         received_.push_back(std::move(r));
@@ -196,12 +210,13 @@ private:
         }
         const bool refused = !r.problem.empty();
         const std::string user = envelope.is_object() && envelope.contains("user") ? envelope["user"].dump() : "\"\"";
+        const std::string action = r.payload.is_object() && r.payload.contains("action") ? r.payload["action"].get<std::string>() : "";
         Record(std::move(r));
         if (refused) {
             res.status = 400;
             return;
         }
-        Answer(NextReply(path), user, res);
+        Answer(ActionReply(action).value_or(NextReply(path)), user, res);
     }
 
     void CollectRoute(const httplib::Request& req, httplib::Response& res) {
@@ -244,6 +259,7 @@ private:
     mutable std::mutex mutex_;
     std::map<std::string, std::deque<Reply>> scripts_;
     std::map<std::string, std::string> icons_;
+    std::map<std::string, int> actionDelays_;
     std::vector<Received> received_;
 };
 

@@ -51,10 +51,6 @@ protected:
         };
     }
     bool Pump(const std::function<bool()>& done, int frames = 1500) { return net_test::PumpUntil(world, done, frames); }
-    std::string AnalyticsLog() const {
-        std::ifstream file(folder / "analytics.jsonl");
-        return std::string((std::istreambuf_iterator<char>(file)), {});
-    }
 };
 
 TEST_F(TambleDataManagerTest, CounterPostReachesTheServiceEncryptedAndTheSignedReplyComesBackDecrypted) {
@@ -226,14 +222,14 @@ TEST_F(TambleDataManagerTest, AFailedEncryptionSendsNothing) {
 TEST_F(TambleDataManagerTest, TwoPostsAnsweredOutOfOrderReachTheirOwnCallers) {
     PublisherService service;
     service.WriteSecrets();
-    service.Script("/hallOfFame", Reply::After(400, R"({"first":1})"));
-    service.Script("/hallOfFame", Reply::Signed(R"({"second":2})"));
+    service.DelayAction("a", 400);
+    service.DelayAction("b", 0);
     std::vector<std::string> order;
     TambleDataManager::UpdateCounter("a", [&](std::optional<std::string> r) { order.push_back("first " + r.value_or("none")); });
     world.Frames(2);
     TambleDataManager::UpdateCounter("b", [&](std::optional<std::string> r) { order.push_back("second " + r.value_or("none")); });
     ASSERT_TRUE(Pump([&] { return order.size() == 2; }));
-    EXPECT_EQ(order, (std::vector<std::string>{"second {\"second\":2}", "first {\"first\":1}"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"second {\"echo\":\"b\"}", "first {\"echo\":\"a\"}"}));
 }
 
 TEST_F(TambleDataManagerTest, ADroppedConnectionAnswersNone) {
