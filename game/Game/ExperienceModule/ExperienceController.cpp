@@ -90,7 +90,7 @@ void ExperienceController::GainExperience(int amount) {
 void ExperienceController::ShowGainedExperience(int amount) {
     if (engine::GameObject* player = LevelController::PlayerObject()) {
         const engine::Vector3 position = player->transform()->position();
-        if (FloatingTextController::Instance()) {
+        if (FloatingTextController::GetCase(FloatingTextHash())) {
             FloatingTextController::SpawnFloatingText(FloatingTextHash(), engine::Format("+{0}", amount),
                                                       position + engine::Vector3(3.0f, 6.0f, 0.0f),
                                                       engine::Quaternion::identity, 1.0f);

@@ -48,7 +48,7 @@ CharacterBehaviour* Character() { return characterBehaviour.Get(); }
 
 template <class T>
 T* Page() {
-    return static_cast<T*>(UIController::GetPage(std::type_index(typeid(T))));
+    return GameController::FindPage<T>();
 }
 
 void PlaySound(engine::AudioClip* Sounds::*clip, float volume = 1.0f) {
@@ -159,10 +159,18 @@ void LevelController::LoadPedestal() {
 }
 
 void LevelController::DistributeRewardBetweenRooms() {
+    if (currentLevelData) {
+        DistributeRewardBetweenRooms(*currentLevelData);
+    } else {
+        roomRewards.clear();
+        roomChestRewards.clear();
+    }
+}
+
+void LevelController::DistributeRewardBetweenRooms(const LevelData& levelData) {
     roomRewards.clear();
     roomChestRewards.clear();
-    LevelData* level = currentLevelData;
-    if (!level) return;
+    const LevelData* level = &levelData;
     const int rooms = static_cast<int>(level->rooms.size());
     const int chests = level->GetChestsAmount(false);
     const DropData* coins = level->GetCoinsEntry();
