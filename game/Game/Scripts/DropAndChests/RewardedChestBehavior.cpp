@@ -54,7 +54,7 @@ void RewardedChestBehavior::ChestLeft() {
 
 void RewardedChestBehavior::OnButtonClick() {
     if (opened) return;
-    Ostrel::AdsManager::ShowRewardedVideoAdAfterDelay(nullptr, 0.0f,
+    Ostrel::AdsManager::ShowRewardedVideoAdAfterDelay(std::nullopt, 0.0f,
                                                       [self = engine::Ref<RewardedChestBehavior>(this)](bool success) {
                                                           if (RewardedChestBehavior* chest = self.Get()) {
                                                               chest->OnRewardedVideoFinished(success);
