@@ -72,7 +72,8 @@ void AbstractChestBehavior::DropResources() {
                     Drop::DropItem(coin, centre, rotation, DropFallingStyle::Coin, static_cast<float>(coin.amount),
                                    COIN_AUTO_PICK, rewarded);
                 };
-                if (!Tween::DelayedCall(delay, throwCoin)) throwCoin();
+                // A zero delay calls back at once.
+                Tween::DelayedCall(delay, throwCoin);
             }
             if (const Sounds* sounds = AudioController::GetSounds()) AudioController::PlaySound(sounds->chestOpen);
         } else if (entry.dropType == DropableItemType::WeaponCard) {

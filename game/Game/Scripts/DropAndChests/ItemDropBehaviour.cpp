@@ -97,7 +97,6 @@ void ItemDropBehaviour::OnLanded() {
     delayTween = Tween::DelayedCall(availableToPickDelay, [self] {
         if (ItemDropBehaviour* item = self.Get()) item->SetTrigger(true);
     });
-    if (!delayTween) SetTrigger(true);
     if (autoPickDelay != -1.0f) {
         auto pick = [self] {
             ItemDropBehaviour* item = self.Get();
@@ -106,7 +105,6 @@ void ItemDropBehaviour::OnLanded() {
             item->ReportPicked();
         };
         autoPickTween = Tween::DelayedCall(autoPickDelay, pick);
-        if (!autoPickTween) pick();
     }
 }
 

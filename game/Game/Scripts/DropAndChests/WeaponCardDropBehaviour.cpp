@@ -25,13 +25,11 @@ void WeaponCardDropBehaviour::OnLanded() {
     delayTween = Tween::DelayedCall(availableToPickDelay, [self] {
         if (WeaponCardDropBehaviour* card = self.Get()) card->SetTrigger(true);
     });
-    if (!delayTween) SetTrigger(true);
     if (autoPickDelay != -1.0f) {
         auto pick = [self] {
             if (WeaponCardDropBehaviour* card = self.Get()) card->Pick(true);
         };
         autoPickTween = Tween::DelayedCall(autoPickDelay, pick);
-        if (!autoPickTween) pick();
     }
     if (engine::GameObject* glow = particleObject.Get()) {
         TransformTweenCases::DOScale(glow->transform(), 7.0f, 0.2f)->SetEasing(Ease::Type::SineOut);

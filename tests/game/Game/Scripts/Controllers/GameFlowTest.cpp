@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
+#include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestWorld.h"
 #include "engine/storage/DataFolder.h"
 #include "game/Game/ExperienceModule/ExperienceController.h"
 #include "game/Game/Scripts/Camera/CameraController.h"
 #include "game/Game/Scripts/Controllers/GameController.h"
+#include "game/Game/Scripts/DropAndChests/InGameChestBehavior.h"
+#include "game/Game/Scripts/DropAndChests/ItemDropBehaviour.h"
 #include "game/Game/Scripts/LevelSystem/ActiveRoom.h"
 #include "game/Game/Scripts/LevelSystem/ExitPointBehaviour.h"
 #include "game/Game/Scripts/LevelSystem/LevelController.h"
@@ -168,6 +171,70 @@ TEST_F(GameFlowTest, ReviveKeepsTheRoomAndLeavingFromPauseEndsPlay) {
     LevelController::UnloadLevel();
     EXPECT_FALSE(LevelController::IsGameplayActive());
     EXPECT_FALSE(LevelController::IsLevelLoaded());
+}
+
+// Coins lying in the room (active coin drops) and their total.
+int CoinsInRoom(int* total = nullptr) {
+    int count = 0;
+    int sum = 0;
+    for (ItemDropBehaviour* drop : engine::FindObjectsOfType<ItemDropBehaviour>()) {
+        if (drop->DropType() != DropableItemType::Currency) continue;
+        ++count;
+        sum += drop->DropAmount();
+    }
+    if (total) *total = sum;
+    return count;
+}
+
+TEST_F(GameFlowTest, AChestOpensAfterThreeSecondsNextToItAndThrowsItsShareOfCoins) {
+    StartScene();
+    ASSERT_TRUE(Play());
+    WalkTheExit();
+    ASSERT_TRUE(WaitForOpenExit());
+    ASSERT_EQ(ActiveRoom::Chests().size(), 1u);
+    auto* chest = dynamic_cast<InGameChestBehavior*>(ActiveRoom::Chests().front());
+    ASSERT_NE(chest, nullptr);
+    // 100 coins over 2 rooms and 1 chest: the chest holds the last share with the remainder.
+    ASSERT_EQ(chest->GetDropData().size(), 1u);
+    EXPECT_EQ(chest->GetDropData().front().amount, 34);
+
+    chest->ChestApproached();
+    world.RunFor(2.9f);
+    chest->ChestLeft();
+    EXPECT_FALSE(chest->IsOpened());
+    chest->ChestApproached();
+    world.RunFor(2.9f);
+    EXPECT_FALSE(chest->IsOpened());  // leaving reset the timer
+    world.RunFor(0.2f);
+    EXPECT_TRUE(chest->IsOpened());
+    EXPECT_EQ(CoinsInRoom(), 0);
+    world.RunFor(0.4f);
+    int total = 0;
+    const int coins = CoinsInRoom(&total);
+    EXPECT_GE(coins, 9);
+    EXPECT_LE(coins, 11);
+    EXPECT_EQ(total, 34);
+    chest->ChestApproached();  // an opened chest ignores the player
+    EXPECT_TRUE(chest->IsOpened());
+    // Nobody picks them up: they fly in by themselves half a second after landing.
+    world.RunFor(2.0f);
+    EXPECT_EQ(CoinsInRoom(), 0);
+}
+
+TEST_F(GameFlowTest, AChestOpenedAsPlayEndsKeepsItsCoinsAndClosesAgain) {
+    StartScene();
+    ASSERT_TRUE(Play());
+    WalkTheExit();
+    ASSERT_TRUE(WaitForOpenExit());
+    AbstractChestBehavior* chest = ActiveRoom::Chests().front();
+    chest->ChestApproached();
+    world.RunFor(3.05f);
+    ASSERT_TRUE(chest->IsOpened());
+    LevelController::OnPlayerDied();
+    world.RunFor(0.5f);
+    EXPECT_FALSE(chest->IsOpened());
+    EXPECT_EQ(CoinsInRoom(), 0);
+    EXPECT_EQ(chest->GetDropData().front().amount, 34);
 }
 
 }  // namespace
