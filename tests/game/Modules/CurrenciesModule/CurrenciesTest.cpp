@@ -11,6 +11,11 @@
 #include "game/Modules/CurrenciesModule/CurrenciesController.h"
 #include "game/Modules/CurrenciesModule/CurrenciesHelper.h"
 #include "game/Modules/CurrenciesModule/CurrencyPrice.h"
+#include "game/Modules/CurrenciesModule/CurrencyUIHelper.h"
+#include "game/Modules/CurrenciesModule/UICurrencyButton.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "game/Modules/SaveModule/SaveController.h"
 #include "support/TestFolder.h"
 
@@ -114,6 +119,32 @@ TEST_F(CurrenciesControllerTest, APriceShowsItsOwnAmountAndPaysFromTheBalance) {
     price.SubstractFromBalance();
     EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 1000);
     EXPECT_FALSE(price.EnoughMoneyOnBalance());
+}
+
+TEST_F(CurrenciesControllerTest, APriceButtonNamesThePriceAndFollowsTheBalance) {
+    controller->Initialise();
+    CurrenciesController::Set(CurrencyType::Coins, 50);
+    engine::GameObject* object = world.Create("Revive");
+    auto* button = object->AddComponent<UICurrencyButton>();
+    button->buttonRef = object->AddComponent<engine::Button>();
+    button->buttonText = world.Create("Label", object->transform())->AddComponent<engine::Text>();
+    button->textAndIconCanvasGroup = object->AddComponent<engine::CanvasGroup>();
+    button->Init(1200);
+    EXPECT_EQ(button->buttonText->text(), "1.2K");
+    EXPECT_FALSE(button->buttonRef->interactable());
+    EXPECT_FLOAT_EQ(button->textAndIconCanvasGroup->alpha(), UICurrencyButton::DISABLED_ALPHA);
+    CurrenciesController::Add(CurrencyType::Coins, 2000);
+    EXPECT_EQ(button->buttonText->text(), "1.2K");
+    EXPECT_TRUE(button->buttonRef->interactable());
+    EXPECT_FLOAT_EQ(button->textAndIconCanvasGroup->alpha(), 1.0f);
+}
+
+TEST(CurrencyUIHelper, PanelsWidenWithTheTextAndStopAtTheLastSize) {
+    EXPECT_EQ(CurrencyUIHelper::GetPanelSize(0), engine::Vector2(200.0f, 115.0f));
+    EXPECT_EQ(CurrencyUIHelper::GetPanelSize(3), engine::Vector2(268.0f, 115.0f));
+    EXPECT_EQ(CurrencyUIHelper::GetPanelSize(5), engine::Vector2(300.0f, 115.0f));
+    EXPECT_EQ(CurrencyUIHelper::GetPanelSize(9), engine::Vector2(300.0f, 115.0f));
+    EXPECT_EQ(CurrencyUIHelper::GetPanelSize(-1), engine::Vector2(300.0f, 115.0f));
 }
 
 }  // namespace
