@@ -29,6 +29,13 @@ namespace {
 
 using namespace Vornay;
 
+// An enemy that stands still, so only the level's own work is timed.
+class IdleEnemy : public BaseEnemyBehavior {
+public:
+    void OnAnimatorCallback(EnemyCallbackType) override {}
+    void Attack() override {}
+};
+
 // A level of 5 rooms of 30 enemies each, with 3 standard chests, a coin entry, cards and heals.
 LevelData SplitLevel() {
     LevelData level;
@@ -135,7 +142,7 @@ void BM_RoomFrame(benchmark::State& state) {
     cameraObject->AddComponent<CameraController>();
     engine::Transform* player = fixture.world.Create("Player")->transform();
     CameraController::SetMainTarget(player);
-    for (int i = 0; i < 30; ++i) fixture.world.Create("Enemy")->AddComponent<BaseEnemyBehavior>();
+    for (int i = 0; i < 30; ++i) fixture.world.Create("Enemy")->AddComponent<IdleEnemy>();
     Drop::Initialise(fixture.settings->dropSettings);
     auto* chest = dynamic_cast<InGameChestBehavior*>(ActiveRoom::Chests().front());
     auto refill = [&] {

@@ -101,7 +101,15 @@ void LevelController::SpawnPlayer() {
     playerObject = player;
     CameraController::SetMainTarget(player->transform());
     characterBehaviour = player->GetComponent<CharacterBehaviour>();
-    if (CharacterBehaviour* character = Player()) character->Initialise();
+    CharacterBehaviour* character = Player();
+    if (!character) return;
+    const Character* selected = CharactersController::SelectedCharacter();
+    const CharacterUpgrade* upgrade = selected ? selected->GetCurrentUpgrade() : nullptr;
+    const CharacterStageData* stage = selected ? selected->GetCurrentStage() : nullptr;
+    if (upgrade) character->SetStats(upgrade->stats);
+    character->Initialise();
+    if (stage) character->SetGraphics(stage->Template(), false, false);
+    if (WeaponData* weapon = WeaponsController::GetCurrentWeapon()) character->SetGun(weapon, false, false, false);
 }
 
 void LevelController::LoadCurrentLevel() { LoadLevel(SavedWorldIndex(), SavedLevelIndex()); }
