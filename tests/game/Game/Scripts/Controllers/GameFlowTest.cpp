@@ -50,9 +50,10 @@ protected:
         ASSERT_TRUE(world.RunUntil([] { return LevelController::IsLevelLoaded(); }, 10));
     }
 
-    // Play pressed behind the main menu; true once the room's exit is open.
+    // Play pressed behind the main menu (the first level's tutorial starts play by itself); true
+    // once the room's exit is open.
     bool Play() {
-        LevelController::OnGameStarted(true);
+        if (!LevelController::IsGameplayActive()) LevelController::OnGameStarted(false);
         return WaitForOpenExit();
     }
     static ExitPointBehaviour* Exit() {
@@ -77,11 +78,10 @@ TEST_F(GameFlowTest, ALevelIsPlayedRoomByRoomAndItsRewardBankedWhenTheLastRoomIs
     StartScene();
     EXPECT_EQ(LevelController::GetCurrentAreaText(), "AREA 1-1");
     EXPECT_EQ(LevelController::GetPedestalBehavior(), nullptr);  // the very first level stands on no pedestal
-    EXPECT_EQ(CameraController::ActiveVirtualCamera()->GetCameraType(), CameraType::Menu);
-    EXPECT_FALSE(CameraController::CameraShiftEnabled());
     EXPECT_GT(LevelController::LevelObject()->transform()->childCount(), 5u);
 
-    ASSERT_TRUE(Play());
+    // The first level's tutorial starts play without the menu.
+    ASSERT_TRUE(WaitForOpenExit());
     EXPECT_TRUE(GameController::IsGameActive());
     EXPECT_TRUE(LevelController::IsGameplayActive());
     EXPECT_EQ(CameraController::ActiveVirtualCamera()->GetCameraType(), CameraType::Main);

@@ -216,3 +216,26 @@ TEST(AuthoredContent, TheCatalogueIsPlayable) {
 }
 
 }  // namespace
+
+#include "game/Game/Scripts/LevelSystem/LevelEditorItem.h"
+
+namespace {
+
+TEST(LevelEditorItem, MirrorsACopyUnderTheSameParent) {
+    engine::TestWorld world;
+    engine::GameObject* room = world.Create("Room");
+    engine::GameObject* crate = world.Create("Crate", room->transform());
+    crate->transform()->SetLocalPosition({3.0f, 1.0f, 5.0f});
+    auto* item = crate->AddComponent<LevelEditorItem>();
+    item->hash = 103;
+    engine::GameObject* x = item->MirrorX();
+    engine::GameObject* z = item->MirrorZ();
+    ASSERT_NE(x, nullptr);
+    ASSERT_NE(z, nullptr);
+    EXPECT_EQ(x->transform()->parent(), room->transform());
+    EXPECT_EQ(x->transform()->localPosition(), engine::Vector3(-3.0f, 1.0f, 5.0f));
+    EXPECT_EQ(z->transform()->localPosition(), engine::Vector3(3.0f, 1.0f, -5.0f));
+    EXPECT_EQ(x->GetComponent<LevelEditorItem>()->hash, 103);
+}
+
+}  // namespace
