@@ -2,6 +2,10 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/FindObjects.h"
+#include "engine/assets/Resources.h"
+#include "game/Game/Scripts/Characters/CharactersController.h"
+#include "game/Game/Scripts/Characters/CharactersDatabase.h"
+#include "game/Modules/PoolManager/PoolManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestWorld.h"
 #include "engine/storage/DataFolder.h"
@@ -235,6 +239,62 @@ TEST_F(GameFlowTest, AChestOpenedAsPlayEndsKeepsItsCoinsAndClosesAgain) {
     EXPECT_FALSE(chest->IsOpened());
     EXPECT_EQ(CoinsInRoom(), 0);
     EXPECT_EQ(chest->GetDropData().front().amount, 34);
+}
+
+// The game scene's controllers built by hand, with a characters controller whose second character
+// unlocks at experience level 3, so a level with a suggestion proposes it.
+TEST_F(GameFlowTest, CompletingALevelWithASuggestionRunsEachStepOnceAndALaterDeathDoesNothing) {
+    SaveController::Initialise(false);
+    SaveController::GetSaveObject<LevelSave>(LevelSave::SAVE_NAME)->LevelIndex = 1;  // has a suggestion
+    SaveController::Save(true);
+    SaveController::WaitForWrites();
+    world.Frame();
+    SaveController::Reset();
+
+    world.Create("Tween")->AddComponent<Tween>()->Initialise(300, 30, 0, false);
+    auto* characters = static_cast<CharactersDatabase*>(engine::Resources::Adopt(new CharactersDatabase()));
+    characters->characters.resize(2);
+    characters->characters[0].type = CharacterType::Character_01;
+    characters->characters[0].requiredLevel = 1;
+    characters->characters[1].type = CharacterType::Character_02;
+    characters->characters[1].requiredLevel = 3;
+    engine::GameObject* holder = world.Create("Scripts Holder");
+    holder->SetActive(false);
+    holder->AddComponent<GameController>()->settings = engine::Resources::Load<GameSettings>("settings/game_settings");
+    holder->AddComponent<PoolManager>();
+    holder->AddComponent<CurrenciesController>()->currenciesDatabase =
+        engine::Resources::Load<CurrenciesDatabase>("settings/currencies");
+    holder->AddComponent<ExperienceController>()->database = engine::Resources::Load<ExperienceDatabase>("settings/experience");
+    holder->AddComponent<CharactersController>()->database = characters;
+    holder->SetActive(true);
+    ASSERT_TRUE(world.RunUntil([] { return LevelController::IsLevelLoaded(); }, 10));
+
+    int gained = 0;
+    ExperienceController::OnExperienceGained().Add([&] { ++gained; });
+    ASSERT_TRUE(Play());
+    WalkTheExit();
+    ASSERT_TRUE(WaitForOpenExit());
+    WalkTheExit();
+    ASSERT_TRUE(WaitForOpenExit());
+    WalkTheExit();
+    EXPECT_TRUE(LevelController::NeedCharacterSugession());
+    EXPECT_EQ(ExperienceController::ExperiencePoints(), 55);
+    EXPECT_EQ(Save().LevelIndex, 2);
+
+    engine::LogCapture log;
+    GameController::OnLevelCompleteClosed();
+    SaveController::WaitForWrites();
+    world.Frame();
+    EXPECT_EQ(gained, 1);
+    EXPECT_EQ(ExperienceController::ExperiencePoints(), 55);
+    EXPECT_EQ(log.Count("[Save Controller]: Game is saved!"), 1);
+    EXPECT_EQ(LevelController::GetCurrentAreaText(), "AREA 1-3");
+
+    // Dying behind the menu after the completion starts no game-over flow.
+    LevelController::OnPlayerDied();
+    EXPECT_TRUE(LevelController::IsLevelLoaded());
+    EXPECT_FALSE(GameController::IsGameActive());
+    EXPECT_EQ(Save().LevelIndex, 2);
 }
 
 }  // namespace
