@@ -18,6 +18,7 @@
 #include "game/Game/Scripts/DropAndChests/InGameChestBehavior.h"
 #include "game/Game/Scripts/DropAndChests/ItemDropBehaviour.h"
 #include "game/Game/Scripts/Enemy/BaseEnemyBehavior.h"
+#include "game/Game/Scripts/Enemy/EnemyData.h"
 #include "game/Game/Scripts/LevelSystem/ActiveRoom.h"
 #include "game/Game/Scripts/LevelSystem/GameSettings.h"
 #include "game/Game/Scripts/LevelSystem/LevelController.h"
@@ -60,14 +61,16 @@ void BM_RewardSplit(benchmark::State& state) {
 }
 BENCHMARK(BM_RewardSplit)->Unit(benchmark::kMicrosecond);
 
-// A 30 m room of the authored world's pieces: floor, walls and crates (40 pieces), a chest and a
-// gate, loaded into the active room and its walkable surface rebuilt until agents are told.
+// A 30 m room of the authored world's pieces: floor, walls and crates (40 pieces), 30 idle
+// enemies, a chest and a gate, loaded into the active room and its walkable surface rebuilt until
+// agents are told.
 struct RoomFixture {
     engine::TestWorld world;
     std::unique_ptr<engine::NavMeshData> data = std::make_unique<engine::NavMeshData>();
     WorldData* worldData = nullptr;
     GameSettings* settings = nullptr;
     RoomData room;
+    EnemyData enemy;
 
     RoomFixture() {
         world.Create("Tween")->AddComponent<Tween>()->Initialise(300, 30, 0, false);
@@ -89,6 +92,15 @@ struct RoomFixture {
             room.itemEntities.push_back(ItemEntityData(103, {random.Range(-7.0f, 7.0f), 0.75f, random.Range(-13.0f, 13.0f)},
                                                        engine::Quaternion::identity, {1.5f, 1.5f, 1.5f}));
         }
+        engine::GameObject* enemyTemplate = world.Create("Enemy");
+        enemyTemplate->SetActive(false);
+        enemyTemplate->AddComponent<IdleEnemy>();
+        enemy.prefab = enemyTemplate;
+        for (int i = 0; i < 30; ++i) {
+            room.enemyEntities.push_back(EnemyEntityData(EnemyType::Pistol,
+                                                         {random.Range(-7.0f, 7.0f), 0.0f, random.Range(-13.0f, 13.0f)},
+                                                         engine::Quaternion::identity, {1, 1, 1}, false, {}));
+        }
         room.chestEntities.push_back(ChestEntityData(LevelChestType::Standart, {5, 0, 10}, engine::Quaternion::identity,
                                                      {1, 1, 1}, true));
         room.roomCustomObjects.push_back(CustomObjectData(engine::Resources::LoadTemplate("prefabs/levels/Gate"),
@@ -97,6 +109,7 @@ struct RoomFixture {
 
     void Load() {
         for (const ItemEntityData& entity : room.itemEntities) ActiveRoom::SpawnItem(worldData->GetLevelItem(entity.hash), entity);
+        for (const EnemyEntityData& entity : room.enemyEntities) ActiveRoom::SpawnEnemy(&enemy, entity, false);
         ActiveRoom::SpawnChest(room.chestEntities[0], settings->GetChestData(LevelChestType::Standart));
         for (const CustomObjectData& data : room.roomCustomObjects) ActiveRoom::SpawnCustomObject(data);
         ActiveRoom::InitialiseDrop({DropData::Coins(300)}, {{DropData::Coins(100)}});
@@ -130,8 +143,8 @@ void BM_RoomSpawnAndHandOut(benchmark::State& state) {
 }
 BENCHMARK(BM_RoomSpawnAndHandOut)->Unit(benchmark::kMillisecond);
 
-// One frame of a loaded room: 40 coins in flight, a chest opening and the camera following, with
-// idle stand-ins for the enemies.
+// One frame of a loaded room: 40 drops, a chest opening and the camera following, with idle
+// enemies standing in for the real ones.
 void BM_RoomFrame(benchmark::State& state) {
     RoomFixture fixture;
     fixture.Load();
@@ -142,7 +155,6 @@ void BM_RoomFrame(benchmark::State& state) {
     cameraObject->AddComponent<CameraController>();
     engine::Transform* player = fixture.world.Create("Player")->transform();
     CameraController::SetMainTarget(player);
-    for (int i = 0; i < 30; ++i) fixture.world.Create("Enemy")->AddComponent<IdleEnemy>();
     Drop::Initialise(fixture.settings->dropSettings);
     auto* chest = dynamic_cast<InGameChestBehavior*>(ActiveRoom::Chests().front());
     auto refill = [&] {
