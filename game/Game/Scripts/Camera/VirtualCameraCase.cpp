@@ -8,8 +8,13 @@ void VirtualCameraCase::Init() {
     if (engine::VirtualCamera* camera = virtualCamera.Get()) noise = camera->noise();
 }
 
-void VirtualCameraCase::Shake(float fadeInTime, float fadeOutTime, float duration, float gain) {
+void VirtualCameraCase::StopShake() {
     if (shakeTweenCase) shakeTweenCase->Kill();
+    shakeTweenCase = nullptr;
+}
+
+void VirtualCameraCase::Shake(float fadeInTime, float fadeOutTime, float duration, float gain) {
+    StopShake();
     const float amplitude = 2.0f * gain;
     engine::Ref<engine::VirtualCameraNoise> target = noise;
     auto setGain = [target](float value) {
