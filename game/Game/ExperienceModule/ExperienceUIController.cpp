@@ -8,16 +8,13 @@
 #include "game/Game/ExperienceModule/ExperienceController.h"
 #include "game/Modules/Tween/Cases/ImageTweenCases.h"
 #include "game/Modules/Tween/Tween.h"
+#include "game/Modules/Tween/TweenExtensions.h"
 
 namespace Vornay {
 
 ENGINE_COMPONENT(ExperienceUIController);
 
 namespace {
-void Kill(std::shared_ptr<TweenCase>& tweenCase) {
-    if (tweenCase) tweenCase->Kill();
-    tweenCase = nullptr;
-}
 struct Progress {
     int points = 0;  // X - L
     int range = 0;   // N - L
@@ -57,9 +54,9 @@ void ExperienceUIController::UpdateUI(bool instantly, SimpleCallback onComplete)
         RunFillAnimation(fill, p.points, p.range, std::move(onComplete));
         return;
     }
-    Kill(whiteFillbarCase);
-    Kill(fillCase);
-    Kill(textCase);
+    TweenExtensions::KillActive(whiteFillbarCase);
+    TweenExtensions::KillActive(fillCase);
+    TweenExtensions::KillActive(textCase);
     if (engine::Image* front = expProgressFillImage.Get()) front->SetFillAmount(fill);
     if (engine::Image* back = expProgressBackFillImage.Get()) {
         back->SetFillAmount(fill);
@@ -71,8 +68,8 @@ void ExperienceUIController::UpdateUI(bool instantly, SimpleCallback onComplete)
 }
 
 void ExperienceUIController::RunFillAnimation(float newFill, int points, int range, SimpleCallback onComplete) {
-    Kill(fillCase);
-    Kill(textCase);
+    TweenExtensions::KillActive(fillCase);
+    TweenExtensions::KillActive(textCase);
     const int from = displayedExpPoints;
     displayedExpPoints = points;
     engine::Ref<ExperienceUIController> self(this);
@@ -122,7 +119,7 @@ void ExperienceUIController::OnStarHitted() {
                             ? std::clamp(static_cast<float>(hittedStarsAmount) / static_cast<float>(fixedStarsAmount),
                                          0.0f, 1.0f)
                             : 1.0f;
-    Kill(whiteFillbarCase);
+    TweenExtensions::KillActive(whiteFillbarCase);
     whiteFillbarCase = ImageTweenCases::DOFillAmount(
         back, currentFillAmount + (targetFillAmount - currentFillAmount) * share, STAR_FILL_TIME);
     whiteFillbarCase->SetEasing(Ease::Type::SineIn);

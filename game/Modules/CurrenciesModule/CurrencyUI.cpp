@@ -5,17 +5,11 @@
 #include "game/Modules/CurrenciesModule/CurrencyUIHelper.h"
 #include "game/Modules/Tween/Cases/UITweenCases.h"
 #include "game/Modules/Tween/Tween.h"
+#include "game/Modules/Tween/TweenExtensions.h"
 
 namespace Vornay {
 
 ENGINE_COMPONENT(CurrencyUI);
-
-namespace {
-void Kill(std::shared_ptr<TweenCase>& tweenCase) {
-    if (tweenCase) tweenCase->Kill();
-    tweenCase = nullptr;
-}
-}  // namespace
 
 void CurrencyUI::Initialise(Currency* shownCurrency) {
     currency = shownCurrency;
@@ -25,19 +19,19 @@ void CurrencyUI::Initialise(Currency* shownCurrency) {
 
 void CurrencyUI::Show() {
     gameObject()->SetActive(true);
-    Kill(fadeCase);
+    TweenExtensions::KillActive(fadeCase);
     if (engine::CanvasGroup* group = canvasGroup.Get()) fadeCase = UITweenCases::DOFade(group, 1.0f, FADE_TIME);
 }
 
 void CurrencyUI::ShowImmediately() {
     gameObject()->SetActive(true);
-    Kill(fadeCase);
+    TweenExtensions::KillActive(fadeCase);
     if (engine::CanvasGroup* group = canvasGroup.Get()) group->SetAlpha(1.0f);
     if (engine::LayoutElement* layout = layoutElement.Get()) layout->SetPreferredHeight(CurrencyUIHelper::PANEL_HEIGHT);
 }
 
 void CurrencyUI::Hide() {
-    Kill(fadeCase);
+    TweenExtensions::KillActive(fadeCase);
     engine::CanvasGroup* group = canvasGroup.Get();
     if (!group) {
         gameObject()->SetActive(false);
@@ -80,7 +74,7 @@ void CurrencyUI::DisableAfter(float seconds, SimpleCallback onDisable) {
 }
 
 void CurrencyUI::ResetDisable() {
-    Kill(disableCase);
+    TweenExtensions::KillActive(disableCase);
     engine::Ref<CurrencyUI> self(this);
     disableCase = Tween::DelayedCall(disableDelay, [self] {
         CurrencyUI* panel = self.Get();
@@ -91,6 +85,6 @@ void CurrencyUI::ResetDisable() {
     });
 }
 
-void CurrencyUI::KillDisable() { Kill(disableCase); }
+void CurrencyUI::KillDisable() { TweenExtensions::KillActive(disableCase); }
 
 }  // namespace Vornay

@@ -1,6 +1,7 @@
 #include "game/Game/Scripts/Camera/VirtualCameraCase.h"
 
 #include "game/Modules/Tween/Tween.h"
+#include "game/Modules/Tween/TweenExtensions.h"
 
 namespace Vornay {
 
@@ -9,7 +10,7 @@ void VirtualCameraCase::Init() {
 }
 
 void VirtualCameraCase::StopShake() {
-    if (shakeTweenCase) shakeTweenCase->Kill();
+    TweenExtensions::KillActive(shakeTweenCase);
     shakeTweenCase = nullptr;
 }
 

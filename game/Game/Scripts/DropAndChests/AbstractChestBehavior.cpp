@@ -9,6 +9,7 @@
 #include "game/Game/Scripts/LevelSystem/LevelController.h"
 #include "game/Modules/AudioController/AudioController.h"
 #include "game/Modules/Tween/Tween.h"
+#include "game/Modules/Tween/TweenExtensions.h"
 
 namespace Vornay {
 
@@ -20,7 +21,7 @@ constexpr float OTHER_AUTO_PICK = 0.6f;
 }  // namespace
 
 void AbstractChestBehavior::Init(const std::vector<DropData>& drop) {
-    if (dropTween) dropTween->Kill();
+    TweenExtensions::KillActive(dropTween);
     dropTween = nullptr;
     dropData = drop;
     opened = false;
@@ -96,7 +97,7 @@ void AbstractChestBehavior::DropResources() {
 }
 
 void AbstractChestBehavior::OnDisable() {
-    if (dropTween) dropTween->Kill();
+    TweenExtensions::KillActive(dropTween);
     dropTween = nullptr;
 }
 
