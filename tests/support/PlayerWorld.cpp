@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -27,7 +28,7 @@ using namespace Vornay;
 
 void TestEnemy::TakeDamage(float damage, const engine::Vector3& position, const engine::Vector3& direction) {
     if (damage <= 0.0f || dead) return;
-    hits.push_back({damage, position, direction});
+    hits.push_back({damage, position, direction, engine::Time::time()});
     health = std::max(0.0f, health - damage);
     if (health > 0.0f) return;
     dead = true;
@@ -96,8 +97,8 @@ CharacterBehaviour* PlayerWorld::SpawnPlayer(const engine::Vector3& position) {
     return player;
 }
 
-TestEnemy* PlayerWorld::AddEnemy(const engine::Vector3& position, float health, const std::string& name) {
-    engine::GameObject* object = world.Create(name);
+TestEnemy* PlayerWorld::AddEnemy(const engine::Vector3& position, float health, float radius) {
+    engine::GameObject* object = world.Create("Enemy");
     object->SetLayer(engine::LayerMask::NameToLayer("Enemy"));
     object->SetTag("Enemy");
     object->transform()->SetPosition(position);
@@ -106,7 +107,7 @@ TestEnemy* PlayerWorld::AddEnemy(const engine::Vector3& position, float health, 
     body->SetUseGravity(false);
     auto* capsule = object->AddComponent<engine::CapsuleCollider>();
     capsule->SetIsTrigger(true);
-    capsule->SetRadius(0.4f);
+    capsule->SetRadius(radius);
     capsule->SetHeight(2.0f);
     capsule->SetCenter({0.0f, 1.0f, 0.0f});
     auto* enemy = object->AddComponent<TestEnemy>();

@@ -42,6 +42,7 @@ public:
         float damage;
         engine::Vector3 position;
         engine::Vector3 direction;
+        float time;  // game time of the hit
     };
     float health = 100.0f;
     float maxHealth = 100.0f;
@@ -72,7 +73,7 @@ public:
     void Restart();
 
     Vornay::CharacterBehaviour* SpawnPlayer(const engine::Vector3& position = engine::Vector3::zero);
-    TestEnemy* AddEnemy(const engine::Vector3& position, float health = 100.0f, const std::string& name = "Enemy");
+    TestEnemy* AddEnemy(const engine::Vector3& position, float health = 100.0f, float radius = 0.4f);
     // A wall on the obstacle layer.
     engine::GameObject* AddWall(const engine::Vector3& position, const engine::Vector3& size);
     // Levels every weapon to `level` and selects `type` (without cards or events).
