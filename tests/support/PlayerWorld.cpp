@@ -44,6 +44,11 @@ float TestEnemy::TotalDamage() const {
 PlayerWorld::PlayerWorld(bool withPlayer, unsigned seed) : world(seed) {
     engine::DataFolder::SetPath(folder.Path());
     world.Create("Tween")->AddComponent<Tween>()->Initialise(300, 30, 0, false);
+    // The player's effects, as the game scene lists them.
+    for (const std::string& file : engine::Resources::ListFolder("prefabs/player/particles")) {
+        engine::GameObject* particle = engine::Resources::LoadTemplate(file);
+        if (particle) ParticlesController::RegisterParticle(particle->name(), particle);
+    }
     LoadControllers();
     if (withPlayer) SpawnPlayer();
 }
@@ -53,11 +58,6 @@ PlayerWorld::~PlayerWorld() { SaveController::WaitForWrites(); }
 void PlayerWorld::LoadControllers() {
     SaveController::Initialise(false);
     Ease::Initialise(engine::Resources::Load<EasingSettings>("settings/easing_settings"));
-    // The player's effects, as the game scene lists them.
-    for (const std::string& file : engine::Resources::ListFolder("prefabs/player/particles")) {
-        engine::GameObject* particle = engine::Resources::LoadTemplate(file);
-        if (particle) ParticlesController::RegisterParticle(particle->name(), particle);
-    }
     controllers = world.Create("Controllers");
     auto* upgrades = controllers->AddComponent<UpgradesController>();
     upgrades->upgradesDatabase = engine::Resources::Load<UpgradesDatabase>("data/upgrades/UpgradesDatabase");
