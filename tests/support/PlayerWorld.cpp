@@ -10,7 +10,12 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/assets/Registration.h"
 #include "game/ExtraComponents/ControlSystem/Control.h"
+#include "game/Game/Scripts/Enemy/EnemyData.h"
+#include "game/Game/Scripts/LevelSystem/ActiveRoom.h"
+#include "game/Game/Scripts/LevelSystem/EnemyEntityData.h"
+#include "game/Game/Scripts/LevelSystem/PhysicsHelper.h"
 #include "game/ExtraComponents/Upgrades/UpgradesController.h"
 #include "game/Game/Scripts/Characters/CharactersController.h"
 #include "game/Game/Scripts/Player/BaseCharacterGraphics.h"
@@ -26,13 +31,15 @@ namespace test_support {
 
 using namespace Vornay;
 
+ENGINE_COMPONENT(TestEnemy);
+
 void TestEnemy::TakeDamage(float damage, const engine::Vector3& position, const engine::Vector3& direction) {
     if (damage <= 0.0f || dead) return;
     hits.push_back({damage, position, direction, engine::Time::time()});
     health = std::max(0.0f, health - damage);
     if (health > 0.0f) return;
     dead = true;
-    OnDiedEvent.Invoke(this);
+    OnDiedEvent().Invoke(this);
 }
 
 float TestEnemy::TotalDamage() const {
@@ -44,6 +51,7 @@ float TestEnemy::TotalDamage() const {
 PlayerWorld::PlayerWorld(bool withPlayer, unsigned seed) : world(seed) {
     engine::DataFolder::SetPath(folder.Path());
     world.Create("Tween")->AddComponent<Tween>()->Initialise(300, 30, 0, false);
+    PhysicsHelper::Init();
     // The player's effects, as the game scene lists them.
     for (const std::string& file : engine::Resources::ListFolder("prefabs/player/particles")) {
         engine::GameObject* particle = engine::Resources::LoadTemplate(file);
@@ -99,6 +107,7 @@ CharacterBehaviour* PlayerWorld::SpawnPlayer(const engine::Vector3& position) {
 
 TestEnemy* PlayerWorld::AddEnemy(const engine::Vector3& position, float health, float radius) {
     engine::GameObject* object = world.Create("Enemy");
+    object->SetActive(false);
     object->SetLayer(engine::LayerMask::NameToLayer("Enemy"));
     object->SetTag("Enemy");
     object->transform()->SetPosition(position);
@@ -113,7 +122,14 @@ TestEnemy* PlayerWorld::AddEnemy(const engine::Vector3& position, float health, 
     auto* enemy = object->AddComponent<TestEnemy>();
     enemy->health = health;
     enemy->maxHealth = health;
-    return enemy;
+    EnemyData data;
+    data.prefab = object;
+    EnemyEntityData entity;
+    entity.position = position;
+    auto* spawned = static_cast<TestEnemy*>(ActiveRoom::SpawnEnemy(&data, entity, false));
+    engine::Object::Destroy(object);
+    spawned->gameObject()->SetActive(true);
+    return spawned;
 }
 
 engine::GameObject* PlayerWorld::AddWall(const engine::Vector3& position, const engine::Vector3& size) {
@@ -135,7 +151,7 @@ void PlayerWorld::EquipWeapon(WeaponType type, int level) {
 
 void PlayerWorld::TuneStage(WeaponType type, int stage, const std::string& json) {
     BaseWeaponUpgrade* upgrade = WeaponsController::GetWeaponUpgrade(type);
-    auto& target = const_cast<BaseWeaponUpgradeStage&>(upgrade->Upgrades().at(static_cast<std::size_t>(stage)));
+    auto& target = const_cast<BaseWeaponUpgradeStage&>(upgrade->upgrades.at(static_cast<std::size_t>(stage)));
     engine::ReadContext context;
     context.file = "test";
     engine::ReadFields(engine::Json::parse(json), target, context);

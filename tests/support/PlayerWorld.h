@@ -60,6 +60,13 @@ public:
     [[nodiscard]] Vornay::EnemyTier Tier() const override { return tier; }
     [[nodiscard]] float TargetRingSize() const override { return ringSize; }
     [[nodiscard]] float TotalDamage() const;
+
+    template <class V>
+    void Fields(V& v) {
+        v("health", health);
+        v("maxHealth", maxHealth);
+        v("ringSize", ringSize);
+    }
 };
 
 class PlayerWorld {
@@ -73,6 +80,7 @@ public:
     void Restart();
 
     Vornay::CharacterBehaviour* SpawnPlayer(const engine::Vector3& position = engine::Vector3::zero);
+    // Spawned into the room as the level spawns its enemies.
     TestEnemy* AddEnemy(const engine::Vector3& position, float health = 100.0f, float radius = 0.4f);
     // A wall on the obstacle layer.
     engine::GameObject* AddWall(const engine::Vector3& position, const engine::Vector3& size);

@@ -1,5 +1,5 @@
 #pragma once
-// One stage of a staged upgrade: its price and preview.
+// One stage of a staged upgrade: its price and preview; subclasses add their own values.
 
 #include "engine/render/Sprite.h"
 #include "game/Modules/CurrenciesModule/CurrencyType.h"
@@ -9,8 +9,13 @@ namespace Vornay {
 class BaseUpgradeStage {
 public:
     virtual ~BaseUpgradeStage() = default;
+
+    int price = 0;
+    CurrencyType currencyType = CurrencyType::Coins;
+    engine::Sprite* previewSprite = nullptr;
+
     [[nodiscard]] int Price() const { return price; }
-    [[nodiscard]] Vornay::CurrencyType CurrencyType() const { return currencyType; }
+    [[nodiscard]] CurrencyType GetCurrencyType() const { return currencyType; }
     [[nodiscard]] engine::Sprite* PreviewSprite() const { return previewSprite; }
 
     template <class V>
@@ -19,11 +24,6 @@ public:
         v("currencyType", currencyType);
         v("previewSprite", previewSprite);
     }
-
-protected:
-    int price = 0;
-    Vornay::CurrencyType currencyType = Vornay::CurrencyType::Coins;
-    engine::Sprite* previewSprite = nullptr;
 };
 
 }  // namespace Vornay

@@ -1,5 +1,5 @@
 #pragma once
-// A staged upgrade over its own stage type (declared here until the upgrades module lands).
+// A staged upgrade over a stage type T (derived from BaseUpgradeStage).
 
 #include <vector>
 
@@ -10,32 +10,42 @@ namespace Vornay {
 template <class T>
 class Upgrade : public BaseUpgrade {
 public:
-    [[nodiscard]] const std::vector<T>& Upgrades() const { return upgrades; }
-    [[nodiscard]] int UpgradesCount() const override { return static_cast<int>(upgrades.size()); }
-    const T* GetCurrentStage() {
+    // Stage 0 is the starting stage.
+    std::vector<T> upgrades;
+
+    [[nodiscard]] std::vector<const BaseUpgradeStage*> Upgrades() const override {
+        std::vector<const BaseUpgradeStage*> out;
+        out.reserve(upgrades.size());
+        for (const T& stage : upgrades) out.push_back(&stage);
+        return out;
+    }
+
+    [[nodiscard]] T* GetCurrentStage() {
         if (upgrades.empty()) return nullptr;
-        if (UpgradeLevel() < 0 || UpgradeLevel() >= UpgradesCount()) SetUpgradeLevel(UpgradesCount() - 1);
+        if (!InRange(UpgradeLevel())) RepairLevel();
         return &upgrades[static_cast<std::size_t>(UpgradeLevel())];
     }
-    const T* GetNextStage() const { return GetStage(UpgradeLevel() + 1); }
-    const T* GetStage(int i) const {
-        return i >= 0 && i < UpgradesCount() ? &upgrades[static_cast<std::size_t>(i)] : nullptr;
+    [[nodiscard]] T* GetNextStage() { return GetStage(UpgradeLevel() + 1); }
+    [[nodiscard]] T* GetStage(int i) {
+        if (i < 0 || i >= static_cast<int>(upgrades.size())) return nullptr;
+        return &upgrades[static_cast<std::size_t>(i)];
     }
+
     void UpgradeStage() override {
-        if (UpgradeLevel() + 1 < UpgradesCount()) {
-            SetUpgradeLevel(UpgradeLevel() + 1);
-            OnUpgraded.Invoke();
-        }
+        if (!GetStage(UpgradeLevel() + 1)) return;
+        SetUpgradeLevel(UpgradeLevel() + 1);
+        InvokeOnUpgraded();
     }
+#if GAME_DEVELOPMENT
+    void TestUpgrade() { UpgradeStage(); }
+#endif
 
     template <class V>
     void Fields(V& v) {
-        BaseUpgrade::Fields(v);
+        v("upgradeType", upgradeType);
+        v("title", title);
         v("upgrades", upgrades);
     }
-
-protected:
-    std::vector<T> upgrades;
 };
 
 }  // namespace Vornay

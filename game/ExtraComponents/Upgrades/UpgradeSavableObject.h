@@ -1,5 +1,5 @@
 #pragma once
-// The saved stage index of one upgrade.
+// The saved stage index of one upgrade ("upgrades:" + the type's name).
 
 #include "game/Modules/SaveModule/ISaveObject.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// Which staged upgrade an asset is.
+// The staged upgrades of the game: one per weapon.
 
 #include "engine/core/Enum.h"
 

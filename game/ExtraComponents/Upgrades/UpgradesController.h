@@ -1,40 +1,36 @@
 #pragma once
-// The registry of staged upgrades by type (declared here until the upgrades module lands).
+// The registry of staged upgrades: attaches their saves at start-up and finds one by type.
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Enum.h"
+#include "game/ExtraComponents/Upgrades/BaseUpgrade.h"
 #include "game/ExtraComponents/Upgrades/UpgradesDatabase.h"
-#include "game/Modules/SaveModule/SaveController.h"
 
 namespace Vornay {
 
 class UpgradesController : public engine::Behaviour {
 public:
+    static constexpr const char* SAVE_IDENTIFIER = "upgrades:{0}";
+
     UpgradesDatabase* upgradesDatabase = nullptr;
 
-    void Initialise() {
-        activeUpgradesLink.clear();
-        if (!upgradesDatabase) return;
-        for (BaseUpgrade* upgrade : upgradesDatabase->upgrades) {
-            if (!upgrade) continue;
-            upgrade->SetSave(SaveController::GetSaveObject<UpgradeSavableObject>(
-                "upgrades:" + engine::EnumToString(upgrade->UpgradeType())));
-            if (activeUpgradesLink.contains(upgrade->UpgradeType())) continue;
-            upgrade->Initialise();
-            activeUpgradesLink[upgrade->UpgradeType()] = upgrade;
-        }
-    }
+    void Initialise();
+    void OnDestroy() override;
 
-    static BaseUpgrade* GetUpgradeByType(UpgradeType type) {
-        const auto it = activeUpgradesLink.find(type);
-        return it == activeUpgradesLink.end() ? nullptr : it->second;
-    }
+    [[nodiscard]] static const std::vector<BaseUpgrade*>& ActiveUpgrades() { return activeUpgrades; }
+    // Logs and gives null for a type nothing registered.
+    [[nodiscard]] static BaseUpgrade* GetUpgradeByType(UpgradeType type);
     template <class T>
-    static T* GetUpgrade(UpgradeType type) {
+    [[nodiscard]] static T* GetUpgrade(UpgradeType type) {
         return dynamic_cast<T*>(GetUpgradeByType(type));
     }
+
+    static void Reset();
 
     template <class V>
     void Fields(V& v) {
@@ -42,7 +38,10 @@ public:
     }
 
 private:
+    static inline std::vector<BaseUpgrade*> activeUpgrades;
     static inline std::map<UpgradeType, BaseUpgrade*> activeUpgradesLink;
+    static inline engine::Ref<UpgradesController> instance;
+    static const bool resetHookRegistered;
 };
 
 }  // namespace Vornay

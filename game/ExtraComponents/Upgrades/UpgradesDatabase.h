@@ -1,5 +1,5 @@
 #pragma once
-// Every staged upgrade of the game.
+// The authored list of staged upgrades.
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 #pragma once
-// How strong an enemy of a kind is.
+// How strong an enemy is ranked.
 
 #include "engine/core/Enum.h"
 

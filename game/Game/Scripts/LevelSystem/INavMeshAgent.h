@@ -1,5 +1,5 @@
 #pragma once
-// Something that waits for the room's navigation mesh.
+// Something that waits for the room's navigation mesh before it moves.
 
 namespace Vornay {
 

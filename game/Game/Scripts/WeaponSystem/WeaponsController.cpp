@@ -23,13 +23,33 @@ const bool WeaponsController::resetHookRegistered = [] {
         weapons = nullptr;
         weaponsLink.clear();
         basePower = 0;
-        OnNewWeaponSelected.Clear();
-        OnWeaponUpgraded.Clear();
-        OnWeaponCardsAmountChanged.Clear();
-        OnWeaponUnlocked.Clear();
+        OnNewWeaponSelected().Clear();
+        OnWeaponUpgraded().Clear();
+        OnWeaponCardsAmountChanged().Clear();
+        OnWeaponUnlocked().Clear();
     });
     return true;
 }();
+
+SimpleEvent& WeaponsController::OnNewWeaponSelected() {
+    static SimpleEvent event;
+    return event;
+}
+
+SimpleEvent& WeaponsController::OnWeaponUpgraded() {
+    static SimpleEvent event;
+    return event;
+}
+
+SimpleEvent& WeaponsController::OnWeaponCardsAmountChanged() {
+    static SimpleEvent event;
+    return event;
+}
+
+WeaponDelagate& WeaponsController::OnWeaponUnlocked() {
+    static WeaponDelagate event;
+    return event;
+}
 
 void WeaponsController::Initialise() {
     instance = this;
@@ -48,7 +68,7 @@ void WeaponsController::Initialise() {
         weaponsLink[weapon.type] = static_cast<int>(i);
         BaseWeaponUpgrade* upgrade = UpgradesController::GetUpgrade<BaseWeaponUpgrade>(weapon.upgradeType);
         if (!upgrade) continue;
-        for (const BaseWeaponUpgradeStage& stage : upgrade->Upgrades()) {
+        for (const BaseWeaponUpgradeStage& stage : upgrade->upgrades) {
             if (stage.KeyUpgradeNumber() == -1) continue;
             keyUpgradeStages.push_back(&stage);
             if (stage.KeyUpgradeNumber() == 0) basePower = stage.Power();
@@ -74,7 +94,7 @@ void WeaponsController::CheckWeaponUpdateState() {
         if (!next) continue;
         if (weapon.CardsAmount() >= next->Price()) {
             upgrade->UpgradeStage();
-            OnWeaponUnlocked.Invoke(&weapon);
+            OnWeaponUnlocked().Invoke(&weapon);
         }
     }
 }
@@ -92,7 +112,7 @@ void WeaponsController::AddCards(const std::vector<WeaponType>* cards) {
             weaponSave->CardsAmount += 1;
         }
     }
-    OnWeaponCardsAmountChanged.Invoke();
+    OnWeaponCardsAmountChanged().Invoke();
 }
 
 void WeaponsController::AddCard(WeaponType type, int amount) {
@@ -104,7 +124,7 @@ void WeaponsController::AddCard(WeaponType type, int amount) {
             }
         }
     }
-    OnWeaponCardsAmountChanged.Invoke();
+    OnWeaponCardsAmountChanged().Invoke();
 }
 
 void WeaponsController::OnWeaponSelected(int index) {
@@ -113,7 +133,7 @@ void WeaponsController::OnWeaponSelected(int index) {
         player->SetGun(GetCurrentWeapon(), true, false, false);
         if (BaseCharacterGraphics* graphics = player->Graphics()) graphics->Grunt();
     }
-    OnNewWeaponSelected.Invoke();
+    OnNewWeaponSelected().Invoke();
 }
 
 void WeaponsController::SelectWeapon(WeaponType type) {
@@ -126,7 +146,7 @@ void WeaponsController::WeaponUpgraded(WeaponData* data) {
     if (CharacterBehaviour* player = CharacterBehaviour::GetBehaviour()) {
         player->SetGun(GetCurrentWeapon(), true, true, true);
     }
-    OnWeaponUpgraded.Invoke();
+    OnWeaponUpgraded().Invoke();
 }
 
 int WeaponsController::SelectedWeaponIndex() { return save ? save->selectedWeaponIndex : 0; }

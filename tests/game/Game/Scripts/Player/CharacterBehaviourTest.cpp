@@ -218,7 +218,7 @@ TEST_F(PlayerHitText, DamageClampsHealthAndShowsTheRoundedNumbers) {
 TEST_F(PlayerHitText, DamageEqualToTheHealthKillsOnceAndLaterHitsDoNothing) {
     CharacterBehaviour* player = game.player;
     int died = 0;
-    CharacterBehaviour::OnDied.Add([&] { ++died; });
+    CharacterBehaviour::OnDied().Add([&] { ++died; });
     player->TakeDamage(100.0f);
     EXPECT_FLOAT_EQ(player->CurrentHealth(), 0.0f);
     EXPECT_TRUE(CharacterBehaviour::IsDead());

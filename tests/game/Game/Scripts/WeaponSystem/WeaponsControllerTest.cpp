@@ -39,7 +39,7 @@ TEST(Weapons, TheDatabaseListsTheFourGunsInOrderWithTheirRaritiesAndStages) {
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(weapons[i].type, expected[i].type);
         EXPECT_EQ(weapons[i].rarity, expected[i].rarity);
-        const auto& stages = WeaponsController::GetWeaponUpgrade(expected[i].type)->Upgrades();
+        const auto& stages = WeaponsController::GetWeaponUpgrade(expected[i].type)->upgrades;
         ASSERT_EQ(stages.size(), 5u);
         EXPECT_EQ(stages[1].Price(), expected[i].cards);
         EXPECT_EQ(stages[2].Price(), 60);
@@ -50,9 +50,9 @@ TEST(Weapons, TheDatabaseListsTheFourGunsInOrderWithTheirRaritiesAndStages) {
         EXPECT_NEAR(stages[3].RangeRadius(), expected[i].range + 0.6f, 1e-5f);
         EXPECT_EQ(stages[0].Damage(), stages[1].Damage());  // the locked look repeats the first level
     }
-    const auto& lava = WeaponsController::GetWeaponUpgrade(WeaponType::LavaLauncher)->Upgrades();
+    const auto& lava = WeaponsController::GetWeaponUpgrade(WeaponType::LavaLauncher)->upgrades;
     EXPECT_EQ(lava[2].Damage(), DuoInt(15, 27));
-    EXPECT_EQ(WeaponsController::GetWeaponUpgrade(WeaponType::Shotgun)->Upgrades()[1].BulletsPerShot(), DuoInt(4, 5));
+    EXPECT_EQ(WeaponsController::GetWeaponUpgrade(WeaponType::Shotgun)->upgrades[1].BulletsPerShot(), DuoInt(4, 5));
 }
 
 TEST(Weapons, OnlyTheMinigunIsUnlockedAtTheFirstCheckAndSavesAreNamedByType) {
@@ -74,8 +74,8 @@ TEST(Weapons, CardsAddUpAndUnlockOnlyAtTheNextCheckWhenTheyReachThePrice) {
     PlayerWorld game(false);
     int changed = 0;
     std::vector<WeaponData*> unlocked;
-    WeaponsController::OnWeaponCardsAmountChanged.Add([&] { ++changed; });
-    WeaponsController::OnWeaponUnlocked.Add([&](WeaponData* w) { unlocked.push_back(w); });
+    WeaponsController::OnWeaponCardsAmountChanged().Add([&] { ++changed; });
+    WeaponsController::OnWeaponUnlocked().Add([&](WeaponData* w) { unlocked.push_back(w); });
 
     WeaponsController::AddCards({WeaponType::Shotgun, WeaponType::Shotgun});
     EXPECT_EQ(changed, 1);
@@ -153,7 +153,7 @@ TEST(Weapons, TheTutorialUpgradeAndTheKeyStagesFollowTheMinigun) {
 TEST(Weapons, SelectingAWeaponHandsItsGunToThePlayer) {
     PlayerWorld game;
     int selected = 0;
-    WeaponsController::OnNewWeaponSelected.Add([&] { ++selected; });
+    WeaponsController::OnNewWeaponSelected().Add([&] { ++selected; });
     game.EquipWeapon(WeaponType::Shotgun);
     EXPECT_EQ(selected, 1);
     ASSERT_NE(dynamic_cast<ShotgunBehavior*>(game.player->Weapon()), nullptr);
@@ -164,7 +164,7 @@ TEST(Weapons, SelectingAWeaponHandsItsGunToThePlayer) {
 TEST(Weapons, TheDevelopmentUnlockRaisesLockedWeaponsSilently) {
     PlayerWorld game(false);
     int unlocked = 0;
-    WeaponsController::OnWeaponUnlocked.Add([&](WeaponData*) { ++unlocked; });
+    WeaponsController::OnWeaponUnlocked().Add([&](WeaponData*) { ++unlocked; });
     WeaponsController::GetWeaponUpgrade(WeaponType::Minigun)->UpgradeStage();
     WeaponsController::UnlockAllWeaponsDev();
     EXPECT_EQ(Level(WeaponType::Minigun), 2);
