@@ -38,9 +38,17 @@ using namespace Vornay;
 class BenchEnemy : public BaseEnemyBehavior {
 public:
     int hits = 0;
+    void Awake() override {
+        BaseEnemyBehavior::Awake();
+        isDead = false;
+    }
     void TakeDamage(float, const engine::Vector3&, const engine::Vector3&) override { ++hits; }
+    void OnAnimatorCallback(EnemyCallbackType) override {}
+    void Attack() override {}
     template <class V>
-    void Fields(V& v) {}
+    void Fields(V& v) {
+        BaseEnemyBehavior::Fields(v);
+    }
 };
 ENGINE_COMPONENT(BenchEnemy);
 

@@ -33,13 +33,19 @@ using namespace Vornay;
 
 ENGINE_COMPONENT(TestEnemy);
 
+void TestEnemy::Awake() {
+    BaseEnemyBehavior::Awake();
+    isDead = false;
+    OnStunned.Add([this](bool started) { stuns += started ? 1 : 0; });
+}
+
 void TestEnemy::TakeDamage(float damage, const engine::Vector3& position, const engine::Vector3& direction) {
-    if (damage <= 0.0f || dead) return;
+    if (damage <= 0.0f || isDead) return;
     hits.push_back({damage, position, direction, engine::Time::time()});
     health = std::max(0.0f, health - damage);
     if (health > 0.0f) return;
-    dead = true;
-    OnDiedEvent().Invoke(this);
+    isDead = true;
+    OnDiedEvent.Invoke(this);
 }
 
 float TestEnemy::TotalDamage() const {

@@ -46,26 +46,24 @@ public:
     };
     float health = 100.0f;
     float maxHealth = 100.0f;
-    bool dead = false;
-    Vornay::EnemyTier tier = Vornay::EnemyTier::Regular;
-    float ringSize = 1.0f;
     std::vector<Hit> hits;
-    std::vector<float> stuns;
+    int stuns = 0;
 
+    void Awake() override;
     [[nodiscard]] float CurrentHealth() const override { return health; }
     [[nodiscard]] float MaxHealth() const override { return maxHealth; }
     void TakeDamage(float damage, const engine::Vector3& position, const engine::Vector3& direction) override;
-    void Stun(float duration) override { stuns.push_back(duration); }
-    [[nodiscard]] bool IsDead() const override { return dead; }
-    [[nodiscard]] Vornay::EnemyTier Tier() const override { return tier; }
-    [[nodiscard]] float TargetRingSize() const override { return ringSize; }
+    void OnAnimatorCallback(Vornay::EnemyCallbackType) override {}
+    void Attack() override {}
+    // Dead without the death event, as an enemy the detector has not heard of yet.
+    void MarkDead() { isDead = true; }
     [[nodiscard]] float TotalDamage() const;
 
     template <class V>
     void Fields(V& v) {
+        BaseEnemyBehavior::Fields(v);
         v("health", health);
         v("maxHealth", maxHealth);
-        v("ringSize", ringSize);
     }
 };
 

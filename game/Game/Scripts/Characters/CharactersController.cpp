@@ -21,21 +21,11 @@ const bool CharactersController::resetHookRegistered = [] {
         selectedCharacter = nullptr;
         characterSave.reset();
         keyUpgrades.clear();
-        OnCharacterSelectedEvent().Clear();
-        OnCharacterUpgradedEvent().Clear();
+        OnCharacterSelectedEvent.Clear();
+        OnCharacterUpgradedEvent.Clear();
     });
     return true;
 }();
-
-CharacterCallback& CharactersController::OnCharacterSelectedEvent() {
-    static CharacterCallback event;
-    return event;
-}
-
-CharacterCallback& CharactersController::OnCharacterUpgradedEvent() {
-    static CharacterCallback event;
-    return event;
-}
 
 void CharactersController::Initialise() {
     instance = this;
@@ -86,13 +76,13 @@ void CharactersController::SelectCharacter(CharacterType characterType) {
             player->SetGraphics(stage->Template(), false, false);
         }
     }
-    OnCharacterSelectedEvent().Invoke(characterType, character);
+    OnCharacterSelectedEvent.Invoke(characterType, character);
 }
 
 void CharactersController::OnCharacterUpgraded(Character* character) {
     if (!character) return;
     if (const Sounds* sounds = AudioController::GetSounds()) AudioController::PlaySound(sounds->upgrade, 1.0f, 1.0f);
-    OnCharacterUpgradedEvent().Invoke(character->type, character);
+    OnCharacterUpgradedEvent.Invoke(character->type, character);
 }
 
 bool CharactersController::IsCharacterUnlocked(CharacterType characterType) {

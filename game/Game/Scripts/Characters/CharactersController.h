@@ -36,8 +36,8 @@ public:
     [[nodiscard]] static int BasePower() { return basePower; }
     [[nodiscard]] static CharactersController* Instance() { return instance.Get(); }
 
-    static CharacterCallback& OnCharacterSelectedEvent();
-    static CharacterCallback& OnCharacterUpgradedEvent();
+    static inline CharacterCallback OnCharacterSelectedEvent;
+    static inline CharacterCallback OnCharacterUpgradedEvent;
 
     void OnDestroy() override;
 

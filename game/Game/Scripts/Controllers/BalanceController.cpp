@@ -28,10 +28,10 @@ const bool BalanceController::resetHookRegistered = [] {
 int BalanceController::CurrentGeneralPower() {
     int power = 0;
     if (const Character* character = CharactersController::SelectedCharacter()) {
-        if (const CharacterUpgrade* step = character->GetCurrentUpgrade()) power += step->stats.power;
+        if (const CharacterUpgrade* upgrade = character->GetCurrentUpgrade()) power += upgrade->stats.power;
     }
-    if (BaseWeaponUpgrade* upgrade = WeaponsController::GetCurrentWeaponUpgrade()) {
-        if (const BaseWeaponUpgradeStage* stage = upgrade->GetCurrentStage()) power += stage->Power();
+    if (BaseWeaponUpgrade* weapon = WeaponsController::GetCurrentWeaponUpgrade()) {
+        if (const BaseWeaponUpgradeStage* stage = weapon->GetCurrentStage()) power += stage->Power();
     }
     return power;
 }
@@ -45,10 +45,10 @@ void BalanceController::Initialise() {
     const auto onCharacter = [](CharacterType, Character*) {
         if (BalanceController* balance = instance.Get()) balance->OnCharacterSelectedOrUpgraded();
     };
-    CharactersController::OnCharacterSelectedEvent().Add(onCharacter);
-    CharactersController::OnCharacterUpgradedEvent().Add(onCharacter);
-    WeaponsController::OnWeaponUpgraded().Add(&BalanceController::UpdateDifficulty);
-    WeaponsController::OnNewWeaponSelected().Add(&BalanceController::UpdateDifficulty);
+    CharactersController::OnCharacterUpgradedEvent.Add(onCharacter);
+    CharactersController::OnCharacterSelectedEvent.Add(onCharacter);
+    WeaponsController::OnWeaponUpgraded.Add(&BalanceController::UpdateDifficulty);
+    WeaponsController::OnNewWeaponSelected.Add(&BalanceController::UpdateDifficulty);
     if (!showDevText) return;
     engine::Canvas* canvas = UIController::MainCanvas();
     engine::GameObject* textObject = engine::GameObject::CreateWith<engine::RectTransform>(

@@ -409,7 +409,7 @@ void CharacterBehaviour::OnCloseEnemyChanged(BaseEnemyBehavior* enemy) {
         TweenExtensions::KillActive(ringTweenCase);
         ring->transform()->SetParent(enemy->transform());
         ring->transform()->SetLocalPosition(engine::Vector3::zero);
-        const float size = enemy->TargetRingSize();
+        const float size = enemy->Stats() ? enemy->Stats()->TargetRingSize() : 1.0f;
         ring->transform()->SetLocalScale(engine::Vector3::one * (size * TARGET_RING_GROW));
         ringTweenCase = TransformTweenCases::DOScale(ring->transform(), size, 0.2f)->SetEasing(Ease::Type::BackIn);
     }

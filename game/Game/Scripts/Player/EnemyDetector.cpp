@@ -16,13 +16,13 @@ void EnemyDetector::Initialise(IEnemyDetector* listener) {
     enemyDetector = listener;
     detectorCollider = GetComponent<engine::SphereCollider>();
     if (diedToken == 0) {
-        diedToken = BaseEnemyBehavior::OnDiedEvent().Add([this](BaseEnemyBehavior* enemy) { OnEnemyDied(enemy); });
+        diedToken = BaseEnemyBehavior::OnDiedEvent.Add([this](BaseEnemyBehavior* enemy) { OnEnemyDied(enemy); });
     }
     Reload();
 }
 
 void EnemyDetector::OnDestroy() {
-    if (diedToken != 0) BaseEnemyBehavior::OnDiedEvent().Remove(diedToken);
+    if (diedToken != 0) BaseEnemyBehavior::OnDiedEvent.Remove(diedToken);
     diedToken = 0;
 }
 

@@ -23,33 +23,13 @@ const bool WeaponsController::resetHookRegistered = [] {
         weapons = nullptr;
         weaponsLink.clear();
         basePower = 0;
-        OnNewWeaponSelected().Clear();
-        OnWeaponUpgraded().Clear();
-        OnWeaponCardsAmountChanged().Clear();
-        OnWeaponUnlocked().Clear();
+        OnNewWeaponSelected.Clear();
+        OnWeaponUpgraded.Clear();
+        OnWeaponCardsAmountChanged.Clear();
+        OnWeaponUnlocked.Clear();
     });
     return true;
 }();
-
-SimpleEvent& WeaponsController::OnNewWeaponSelected() {
-    static SimpleEvent event;
-    return event;
-}
-
-SimpleEvent& WeaponsController::OnWeaponUpgraded() {
-    static SimpleEvent event;
-    return event;
-}
-
-SimpleEvent& WeaponsController::OnWeaponCardsAmountChanged() {
-    static SimpleEvent event;
-    return event;
-}
-
-WeaponDelagate& WeaponsController::OnWeaponUnlocked() {
-    static WeaponDelagate event;
-    return event;
-}
 
 void WeaponsController::Initialise() {
     instance = this;
@@ -94,7 +74,7 @@ void WeaponsController::CheckWeaponUpdateState() {
         if (!next) continue;
         if (weapon.CardsAmount() >= next->Price()) {
             upgrade->UpgradeStage();
-            OnWeaponUnlocked().Invoke(&weapon);
+            OnWeaponUnlocked.Invoke(&weapon);
         }
     }
 }
@@ -112,7 +92,7 @@ void WeaponsController::AddCards(const std::vector<WeaponType>* cards) {
             weaponSave->CardsAmount += 1;
         }
     }
-    OnWeaponCardsAmountChanged().Invoke();
+    OnWeaponCardsAmountChanged.Invoke();
 }
 
 void WeaponsController::AddCard(WeaponType type, int amount) {
@@ -124,7 +104,7 @@ void WeaponsController::AddCard(WeaponType type, int amount) {
             }
         }
     }
-    OnWeaponCardsAmountChanged().Invoke();
+    OnWeaponCardsAmountChanged.Invoke();
 }
 
 void WeaponsController::OnWeaponSelected(int index) {
@@ -133,7 +113,7 @@ void WeaponsController::OnWeaponSelected(int index) {
         player->SetGun(GetCurrentWeapon(), true, false, false);
         if (BaseCharacterGraphics* graphics = player->Graphics()) graphics->Grunt();
     }
-    OnNewWeaponSelected().Invoke();
+    OnNewWeaponSelected.Invoke();
 }
 
 void WeaponsController::SelectWeapon(WeaponType type) {
@@ -146,7 +126,7 @@ void WeaponsController::WeaponUpgraded(WeaponData* data) {
     if (CharacterBehaviour* player = CharacterBehaviour::GetBehaviour()) {
         player->SetGun(GetCurrentWeapon(), true, true, true);
     }
-    OnWeaponUpgraded().Invoke();
+    OnWeaponUpgraded.Invoke();
 }
 
 int WeaponsController::SelectedWeaponIndex() { return save ? save->selectedWeaponIndex : 0; }

@@ -55,10 +55,10 @@ public:
     [[nodiscard]] static int BasePower() { return basePower; }
     [[nodiscard]] static WeaponsController* Instance() { return instance.Get(); }
 
-    static SimpleEvent& OnNewWeaponSelected();
-    static SimpleEvent& OnWeaponUpgraded();
-    static SimpleEvent& OnWeaponCardsAmountChanged();
-    static WeaponDelagate& OnWeaponUnlocked();
+    static inline SimpleEvent OnNewWeaponSelected;
+    static inline SimpleEvent OnWeaponUpgraded;
+    static inline SimpleEvent OnWeaponCardsAmountChanged;
+    static inline WeaponDelagate OnWeaponUnlocked;
 
     void OnDestroy() override;
 

@@ -76,7 +76,7 @@ TEST(Characters, UpgradingRaisesTheStepAndAnnouncesItUntilTheLast) {
     PlayerWorld game(false);
     Character* rookie = CharactersController::GetCharacter(CharacterType::Character_01);
     int announced = 0;
-    CharactersController::OnCharacterUpgradedEvent().Add([&](CharacterType type, Character* c) {
+    CharactersController::OnCharacterUpgradedEvent.Add([&](CharacterType type, Character* c) {
         EXPECT_EQ(type, CharacterType::Character_01);
         EXPECT_EQ(c, rookie);
         ++announced;
@@ -146,7 +146,7 @@ TEST(Characters, UnlockOrderFollowsTheRequiredLevelWhateverTheAuthoredOrder) {
 TEST(Characters, SelectingAppliesTheStatsAndModelToThePlayerAndAnnouncesIt) {
     PlayerWorld game;
     int announced = 0;
-    CharactersController::OnCharacterSelectedEvent().Add([&](CharacterType, Character*) { ++announced; });
+    CharactersController::OnCharacterSelectedEvent.Add([&](CharacterType, Character*) { ++announced; });
     CharactersController::SelectCharacter(CharacterType::Character_01);  // already selected
     EXPECT_EQ(announced, 0);
     CharactersController::SelectCharacter(CharacterType::Character_03);

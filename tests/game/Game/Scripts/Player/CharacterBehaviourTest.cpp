@@ -114,7 +114,7 @@ TEST(CharacterBehaviour, TheNearestLiveEnemyInRangeIsPickedAndTiesKeepTheEarlier
     engine::Object::Destroy(far->gameObject());
     game.world.Frames(70);  // past the periodic re-pick
     EXPECT_EQ(detector->ClosestEnemy(), tie);
-    tie->dead = true;
+    tie->MarkDead();
     detector->ClearZombiesList();
     EXPECT_EQ(detector->ClosestEnemy(), nullptr);
     EXPECT_EQ(game.player->ClosestEnemyBehaviour(), nullptr);
@@ -139,7 +139,7 @@ TEST(CharacterBehaviour, TheTimedRePickRunsOnlyWithTwoOrMoreTracked) {
     EXPECT_EQ(detector->ClosestEnemy(), second);
 
     // A dead enemy still in the list is never picked.
-    second->dead = true;
+    second->MarkDead();
     game.world.RunFor(1.1f);
     EXPECT_EQ(detector->ClosestEnemy(), first);
 }

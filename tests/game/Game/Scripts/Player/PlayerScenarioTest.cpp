@@ -56,11 +56,11 @@ TEST_F(Room, KeysMoveThePlayerWhoTurnsToTheNearestEnemyAndEachGunClearsTheRoom) 
         TestEnemy* far = game.AddEnemy(at + engine::Vector3(-4.5f, 0, 0), 25.0f);
         game.world.Frames(3);
         ASSERT_EQ(game.player->ClosestEnemyBehaviour(), near) << engine::EnumToString(type);
-        ASSERT_TRUE(game.world.RunUntil([&] { return near->dead; }, 900)) << engine::EnumToString(type);
+        ASSERT_TRUE(game.world.RunUntil([&] { return near->IsDead(); }, 900)) << engine::EnumToString(type);
         game.world.Frames(2);
         // The pick moves on to the other one, and the character turns to it.
         EXPECT_EQ(game.player->ClosestEnemyBehaviour(), far) << engine::EnumToString(type);
-        ASSERT_TRUE(game.world.RunUntil([&] { return far->dead; }, 900)) << engine::EnumToString(type);
+        ASSERT_TRUE(game.world.RunUntil([&] { return far->IsDead(); }, 900)) << engine::EnumToString(type);
         game.world.Frames(2);
         EXPECT_EQ(game.player->ClosestEnemyBehaviour(), nullptr);
         EXPECT_FALSE(game.player->TargetRing()->activeSelf());

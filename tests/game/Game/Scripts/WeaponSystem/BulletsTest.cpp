@@ -32,7 +32,7 @@ T* Fire(const char* bulletTemplate, const engine::Vector3& position, const engin
 TEST(Bullets, AMinigunBulletHitsTheFirstLiveEnemyOnceAndStops) {
     PlayerWorld game(false);
     TestEnemy* dead = game.AddEnemy({0, 0, 3});
-    dead->dead = true;
+    dead->MarkDead();
     TestEnemy* enemy = game.AddEnemy({0, 0, 6});
     auto* bullet = Fire<MinigunBulletBehavior>("prefabs/player/bullets/MinigunBullet", {0, 1, 0}, {0, 0, 1});
     bullet->Initialise(7.0f, 20.0f, enemy, 2.0f, true);
@@ -101,7 +101,7 @@ TEST(Bullets, ATeslaBoltHitsItsGoalFullDamageFirstThenThreeTenths) {
     EXPECT_FLOAT_EQ(second->hits[0].damage, 3.0f);
     EXPECT_FLOAT_EQ(third->hits[0].damage, 3.0f);
     EXPECT_TRUE(fourth->hits.empty());
-    EXPECT_EQ(first->stuns, std::vector<float>{0.2f});
+    EXPECT_EQ(first->stuns, 1);
     EXPECT_FALSE(bolt->gameObject()->activeSelf());
 }
 
@@ -136,7 +136,7 @@ TEST(Bullets, ALavaBombLandsAndHitsEachLiveEnemyOnceAtItsNearestCollider) {
     extra->SetIsTrigger(true);
     extra->SetCenter({0, 0, 1});
     TestEnemy* dead = game.AddEnemy({1, 0, 5});
-    dead->dead = true;
+    dead->MarkDead();
     auto* bomb = Fire<LavaBulletBehavior>("prefabs/player/bullets/LavaBullet", {0, 1, 0}, {0, 0, 1});
     bomb->Initialise(DuoInt(10, 20), 1.25f, enemy, 0.0f, false, 8.0f, nullptr, DuoFloat(2.0f, 5.0f), 2.5f);
     game.world.RunFor(1.0f);

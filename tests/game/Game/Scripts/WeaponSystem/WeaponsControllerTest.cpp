@@ -74,8 +74,8 @@ TEST(Weapons, CardsAddUpAndUnlockOnlyAtTheNextCheckWhenTheyReachThePrice) {
     PlayerWorld game(false);
     int changed = 0;
     std::vector<WeaponData*> unlocked;
-    WeaponsController::OnWeaponCardsAmountChanged().Add([&] { ++changed; });
-    WeaponsController::OnWeaponUnlocked().Add([&](WeaponData* w) { unlocked.push_back(w); });
+    WeaponsController::OnWeaponCardsAmountChanged.Add([&] { ++changed; });
+    WeaponsController::OnWeaponUnlocked.Add([&](WeaponData* w) { unlocked.push_back(w); });
 
     WeaponsController::AddCards({WeaponType::Shotgun, WeaponType::Shotgun});
     EXPECT_EQ(changed, 1);
@@ -153,7 +153,7 @@ TEST(Weapons, TheTutorialUpgradeAndTheKeyStagesFollowTheMinigun) {
 TEST(Weapons, SelectingAWeaponHandsItsGunToThePlayer) {
     PlayerWorld game;
     int selected = 0;
-    WeaponsController::OnNewWeaponSelected().Add([&] { ++selected; });
+    WeaponsController::OnNewWeaponSelected.Add([&] { ++selected; });
     game.EquipWeapon(WeaponType::Shotgun);
     EXPECT_EQ(selected, 1);
     ASSERT_NE(dynamic_cast<ShotgunBehavior*>(game.player->Weapon()), nullptr);
@@ -164,7 +164,7 @@ TEST(Weapons, SelectingAWeaponHandsItsGunToThePlayer) {
 TEST(Weapons, TheDevelopmentUnlockRaisesLockedWeaponsSilently) {
     PlayerWorld game(false);
     int unlocked = 0;
-    WeaponsController::OnWeaponUnlocked().Add([&](WeaponData*) { ++unlocked; });
+    WeaponsController::OnWeaponUnlocked.Add([&](WeaponData*) { ++unlocked; });
     WeaponsController::GetWeaponUpgrade(WeaponType::Minigun)->UpgradeStage();
     WeaponsController::UnlockAllWeaponsDev();
     EXPECT_EQ(Level(WeaponType::Minigun), 2);
