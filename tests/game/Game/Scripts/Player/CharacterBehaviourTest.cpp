@@ -19,6 +19,7 @@
 #include "game/Game/Scripts/Player/BaseCharacterGraphics.h"
 #include "game/Game/Scripts/Player/CharacterBehaviour.h"
 #include "game/Game/Scripts/Player/EnemyDetector.h"
+#include "game/Game/Scripts/WeaponSystem/BaseGunBehavior.h"
 #include "game/Game/Scripts/WeaponSystem/MiniGunBehavior.h"
 #include "game/Game/Scripts/WeaponSystem/WeaponsController.h"
 #include "support/PlayerWorld.h"
@@ -274,6 +275,23 @@ TEST(CharacterBehaviour, ResetDetectorRestoresTheRadiusTwoStepsLaterUnlessARadiu
     detector->SetRadius(3.0f);
     game.world.Frame(0.05f);
     EXPECT_FLOAT_EQ(detector->DetectorRadius(), 3.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CharacterBehaviour, ANewModelJumpsInAndTheGunAppearsAtTheJumpsEnd) {
+    PlayerWorld game;
+    BaseGunBehavior* gun = game.player->Weapon();
+    ASSERT_NE(gun, nullptr);
+    game.world.Frame();
+    // Hidden from the jump (the model's first late update) until the animation's jump-ending event.
+    EXPECT_FALSE(gun->gameObject()->activeSelf());
+    EXPECT_EQ(gun->transform()->localScale(), engine::Vector3::zero);
+    game.world.RunFor(0.8f);
+    EXPECT_TRUE(gun->gameObject()->activeSelf());
+    EXPECT_NEAR(gun->transform()->localScale().x, 1.0f, 1e-4f);
 }
 
 }  // namespace
