@@ -56,6 +56,8 @@ TEST(Characters, TheDatabaseHoldsTheThreeCharactersWithTheirStepsAndStages) {
             EXPECT_EQ(step.changeStage, s == 3);
         }
         ASSERT_NE(c.stages[0].Template(), nullptr);
+        EXPECT_NE(c.stages[1].previewSprite, nullptr);
+        EXPECT_NE(c.lockedSprite, nullptr);
     }
 }
 

@@ -39,6 +39,7 @@ TEST(Weapons, TheDatabaseListsTheFourGunsInOrderWithTheirRaritiesAndStages) {
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(weapons[i].type, expected[i].type);
         EXPECT_EQ(weapons[i].rarity, expected[i].rarity);
+        EXPECT_NE(weapons[i].icon, nullptr);
         const auto& stages = WeaponsController::GetWeaponUpgrade(expected[i].type)->upgrades;
         ASSERT_EQ(stages.size(), 5u);
         EXPECT_EQ(stages[1].Price(), expected[i].cards);
