@@ -1,5 +1,6 @@
 #pragma once
-// Placeholder of the loyalty counter post: answered at once with no reply.
+// Sits on the level-complete page: posts the level-completed counter to the publisher's web
+// service when the player continues.
 
 #include <functional>
 #include <optional>
@@ -11,9 +12,13 @@ namespace Ostrel {
 
 class LoyaltyPointsManager : public engine::Behaviour {
 public:
-    void UpdateLoyaltyPoints(std::function<void(std::optional<std::string>)> callback) {
-        if (callback) callback(std::nullopt);
-    }
+    static constexpr const char* LevelCompletedAction = "brellix_level_completed";
+
+    // The reply, or none, reaches `callback`.
+    void UpdateLoyaltyPoints(std::function<void(std::optional<std::string>)> callback);
+
+    template <class V>
+    void Fields(V&) {}
 };
 
 }  // namespace Ostrel

@@ -1,5 +1,7 @@
 #pragma once
-// Placeholder of the rewarded claim: answered at once, nothing shown.
+// Sits on the level-complete page: the Multiply flow. Posts the rewarded ad's information with a
+// random code to the web service, then shows the rewarded ad with that code as its custom data.
+// The page's content ("CompleteContent") is locked meanwhile.
 
 #include <functional>
 
@@ -9,9 +11,13 @@ namespace Ostrel {
 
 class RewardedVideoManager : public engine::Behaviour {
 public:
-    void ShowRewardedVideoAd(std::function<void()> callback) {
-        if (callback) callback();
-    }
+    static constexpr const char* CompleteContentName = "CompleteContent";
+
+    // `callback` runs exactly once on every road (nothing ready, failed post, ad failed, ad closed).
+    void ShowRewardedVideoAd(std::function<void()> callback);
+
+    template <class V>
+    void Fields(V&) {}
 };
 
 }  // namespace Ostrel

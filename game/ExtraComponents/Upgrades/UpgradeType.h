@@ -1,10 +1,10 @@
 #pragma once
-// Placeholder of the upgrade kinds.
+// The staged upgrades of the game: one per weapon.
 
 #include "engine/core/Enum.h"
 
 namespace Vornay {
 
-ENGINE_ENUM(UpgradeType, Minigun = 0, Shotgun = 1, Tesla = 2, LavaGun = 3)
+ENGINE_ENUM(UpgradeType, None = -1, Minigun = 0, Shotgun = 1, Tesla = 2, LavaLauncher = 3)
 
 }  // namespace Vornay

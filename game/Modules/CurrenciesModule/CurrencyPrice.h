@@ -1,23 +1,34 @@
 #pragma once
-// Placeholder of an authored price.
+// An authored price in one currency.
 
 #include <string>
 
-#include "game/Modules/CurrenciesModule/CurrenciesController.h"
-#include "game/Modules/CurrenciesModule/CurrenciesHelper.h"
+#include "game/Modules/CurrenciesModule/CurrencyType.h"
 
 namespace Vornay {
 
+class Currency;
+
 class CurrencyPrice {
 public:
-    Vornay::CurrencyType currencyType = Vornay::CurrencyType::Coins;
+    CurrencyType currencyType = CurrencyType::Coins;
     int price = 0;
-    [[nodiscard]] Vornay::CurrencyType CurrencyType() const { return currencyType; }
+
+    CurrencyPrice() = default;
+    CurrencyPrice(CurrencyType type, int amount) : currencyType(type), price(amount) {}
+
+    [[nodiscard]] CurrencyType GetCurrencyType() const { return currencyType; }
     [[nodiscard]] int Price() const { return price; }
-    [[nodiscard]] Vornay::Currency* Currency() const { return CurrenciesController::GetCurrency(currencyType); }
-    [[nodiscard]] std::string FormattedPrice() const { return CurrenciesHelper::Format(price); }
-    [[nodiscard]] bool EnoughMoneyOnBalance() const { return CurrenciesController::HasAmount(currencyType, price); }
-    void SubstractFromBalance() const { CurrenciesController::Substract(currencyType, price); }
+    [[nodiscard]] Currency* GetCurrency() const;
+    [[nodiscard]] std::string FormattedPrice() const;
+    [[nodiscard]] bool EnoughMoneyOnBalance() const;
+    void SubstractFromBalance() const;
+
+    template <class V>
+    void Fields(V& v) {
+        v("currencyType", currencyType);
+        v("price", price);
+    }
 };
 
 }  // namespace Vornay

@@ -1,5 +1,5 @@
 #pragma once
-// Placeholder of a playable character: the records the screens read.
+// Stand-in until the characters land: a character's records as the screens read them.
 
 #include <string>
 #include <vector>
@@ -23,7 +23,7 @@ struct CharacterStats {
 };
 
 struct CharacterUpgrade {
-    Vornay::CurrencyType currencyType = Vornay::CurrencyType::Coins;
+    CurrencyType currencyType = CurrencyType::Coins;
     int price = 0;
     CharacterStats stats;
     bool changeStage = false;
@@ -38,21 +38,28 @@ struct CharacterStageData {
 
 class Character {
 public:
+    [[nodiscard]] const CharacterUpgrade* GetCurrentUpgrade() const { return nullptr; }
+    [[nodiscard]] const CharacterUpgrade* GetNextUpgrade() const { return nullptr; }
+    [[nodiscard]] int GetCurrentUpgradeIndex() const { return 0; }
+    [[nodiscard]] bool IsMaxUpgrade() const { return true; }
+    [[nodiscard]] const CharacterStageData* GetCurrentStage() const { return nullptr; }
+    void UpgradeCharacter() {}
+    [[nodiscard]] bool IsSelected() const { return false; }
+    [[nodiscard]] bool IsUnlocked() const { return false; }
+    [[nodiscard]] CharacterType Type() const { return type; }
+    [[nodiscard]] const std::string& Name() const { return name; }
+    [[nodiscard]] int RequiredLevel() const { return requiredLevel; }
+    [[nodiscard]] engine::Sprite* LockedSprite() const { return lockedSprite; }
+    [[nodiscard]] const std::vector<CharacterStageData>& Stages() const { return stages; }
+    [[nodiscard]] const std::vector<CharacterUpgrade>& Upgrades() const { return upgrades; }
+
+private:
     CharacterType type = CharacterType::Character_01;
     std::string name;
     int requiredLevel = 0;
     engine::Sprite* lockedSprite = nullptr;
     std::vector<CharacterStageData> stages;
     std::vector<CharacterUpgrade> upgrades;
-
-    [[nodiscard]] int UpgradeLevel() const { return 0; }
-    [[nodiscard]] CharacterUpgrade* GetCurrentUpgrade() { return nullptr; }
-    [[nodiscard]] CharacterUpgrade* GetNextUpgrade() { return nullptr; }
-    [[nodiscard]] int GetCurrentUpgradeIndex() const { return 0; }
-    [[nodiscard]] bool IsMaxUpgrade() const { return true; }
-    [[nodiscard]] CharacterStageData* GetCurrentStage() { return nullptr; }
-    void UpgradeCharacter() {}
-    [[nodiscard]] bool IsUnlocked() const { return false; }
 };
 
 }  // namespace Vornay

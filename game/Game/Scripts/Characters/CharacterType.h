@@ -1,5 +1,5 @@
 #pragma once
-// Placeholder of the character kinds.
+// Stand-in until the characters land: the character kinds.
 
 #include "engine/core/Enum.h"
 

@@ -1,16 +1,10 @@
 #pragma once
-// Placeholder of the characters database asset.
-
-#include <vector>
+// Stand-in until the characters land: the characters database asset.
 
 #include "engine/assets/Asset.h"
-#include "game/Game/Scripts/Characters/Character.h"
 
 namespace Vornay {
 
-class CharactersDatabase : public engine::Asset {
-public:
-    std::vector<Character> characters;
-};
+class CharactersDatabase : public engine::Asset {};
 
 }  // namespace Vornay

@@ -7,14 +7,14 @@ namespace Vornay {
 
 class LevelSpecialBehaviour : public engine::Asset {
 public:
-    virtual void OnLevelInitialised() = 0;
-    virtual void OnLevelLoaded() = 0;
-    virtual void OnLevelUnloaded() = 0;
-    virtual void OnLevelStarted() = 0;
-    virtual void OnLevelFailed() = 0;
-    virtual void OnLevelCompleted() = 0;
-    virtual void OnRoomEntered() = 0;
-    virtual void OnRoomLeaved() = 0;
+    virtual void OnLevelInitialised() {}
+    virtual void OnLevelLoaded() {}
+    virtual void OnLevelUnloaded() {}
+    virtual void OnLevelStarted() {}
+    virtual void OnLevelFailed() {}
+    virtual void OnLevelCompleted() {}
+    virtual void OnRoomEntered() {}
+    virtual void OnRoomLeaved() {}
 };
 
 }  // namespace Vornay

@@ -53,7 +53,7 @@ void CharacterUpgradeTutorial::FetchItem() {
 void CharacterUpgradeTutorial::OnWaitingPageOpened(bool isMainMenu) {
     if (BaseMenuTab* weapon = OtherTab()) weapon->Disable();
     if (!isMainMenu || ActiveRoom::CurrentLevelIndex() < 1 || !firstCharacter) return;
-    CharacterUpgrade* next = firstCharacter->GetNextUpgrade();
+    const CharacterUpgrade* next = firstCharacter->GetNextUpgrade();
     if (!next) return;
     if (CurrenciesController::HasAmount(next->currencyType, next->price)) {
         BeginStepOne();

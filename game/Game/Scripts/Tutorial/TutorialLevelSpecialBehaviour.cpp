@@ -86,12 +86,12 @@ void TutorialLevelSpecialBehaviour::SubscribeToEnemyDeaths() {
 void TutorialLevelSpecialBehaviour::SubscribeToExit() {
     if (subscribedToExit) return;
     subscribedToExit = true;
-    exitToken = LevelController::AddOnPlayerExitLevelEvent([this] { OnPlayerExitLevel(); });
+    exitToken = LevelController::AddPlayerExitLevelListener([this] { OnPlayerExitLevel(); });
 }
 
 void TutorialLevelSpecialBehaviour::UnsubscribeAll() {
     if (subscribedToDeaths) BaseEnemyBehavior::OnDiedEvent.Remove(enemyDiedToken);
-    if (subscribedToExit) LevelController::RemoveOnPlayerExitLevelEvent(exitToken);
+    if (subscribedToExit) LevelController::RemovePlayerExitLevelListener(exitToken);
     subscribedToDeaths = false;
     subscribedToExit = false;
 }

@@ -54,7 +54,7 @@ engine::Vector3 WeaponUpgradeTutorial::ItemPanelPointerPosition() const {
 
 void WeaponUpgradeTutorial::FetchItem() {
     weaponData = WeaponsController::GetWeaponData(static_cast<WeaponType>(FIRST_WEAPON_TYPE));
-    weaponUpgrade = weaponData ? UpgradesController::GetUpgrade<BaseWeaponUpgrade>(weaponData->upgradeType) : nullptr;
+    weaponUpgrade = weaponData ? UpgradesController::GetUpgrade<BaseWeaponUpgrade>(weaponData->UpgradeType()) : nullptr;
 }
 
 void WeaponUpgradeTutorial::OnStarted() {
@@ -64,9 +64,9 @@ void WeaponUpgradeTutorial::OnStarted() {
 
 void WeaponUpgradeTutorial::OnWaitingPageOpened(bool isMainMenu) {
     if (!isMainMenu || ActiveRoom::CurrentLevelIndex() < 2 || !weaponUpgrade) return;
-    BaseUpgradeStage* next = weaponUpgrade->NextStage();
+    const BaseUpgradeStage* next = weaponUpgrade->NextStage();
     if (!next) return;
-    if (CurrenciesController::HasAmount(next->CurrencyType(), next->Price())) {
+    if (CurrenciesController::HasAmount(next->GetCurrencyType(), next->Price())) {
         BeginStepOne();
     } else if (BaseMenuTab* tab = ItemTab()) {
         tab->Disable();
@@ -74,13 +74,13 @@ void WeaponUpgradeTutorial::OnWaitingPageOpened(bool isMainMenu) {
 }
 
 void WeaponUpgradeTutorial::SubscribeToUpgrade() {
-    if (!upgradedToken) upgradedToken = WeaponsController::OnWeaponUpgraded.Add([this] { OnWeaponUpgraded(); });
+    if (!upgradedToken) upgradedToken = WeaponsController::OnWeaponUpgraded().Add([this] { OnWeaponUpgraded(); });
     // Bought before the page opened: nothing is left to show.
     if (WeaponsController::IsTutorialWeaponUpgraded()) OnWeaponUpgraded();
 }
 
 void WeaponUpgradeTutorial::UnsubscribeFromUpgrade() {
-    if (upgradedToken) WeaponsController::OnWeaponUpgraded.Remove(*upgradedToken);
+    if (upgradedToken) WeaponsController::OnWeaponUpgraded().Remove(*upgradedToken);
     upgradedToken.reset();
 }
 

@@ -62,12 +62,12 @@ void CharacterPanelUI::Initialise(Vornay::Character* characterData, UICharacters
     if (engine::Button* buy = upgradesBuyButton.Get()) gamepadButton = buy->GetComponent<UIGamepadButton>();
     if (!character) return;
     if (engine::Image* preview = previewImage.Get()) {
-        if (CharacterStageData* stage = character->GetCurrentStage()) preview->SetSprite(stage->previewSprite);
+        if (const CharacterStageData* stage = character->GetCurrentStage()) preview->SetSprite(stage->previewSprite);
     }
     // A star under each pip whose following step changes the look.
     for (std::size_t i = 0; i < upgradesStatesImages.size() && page; ++i) {
         const std::size_t next = i + 1;
-        if (next >= character->upgrades.size() || !character->upgrades[next].changeStage) continue;
+        if (next >= character->Upgrades().size() || !character->Upgrades()[next].changeStage) continue;
         engine::Image* pip = upgradesStatesImages[i].Get();
         engine::GameObject* star = page->GetStageStarObject();
         if (!pip || !star) continue;
@@ -82,7 +82,7 @@ void CharacterPanelUI::Initialise(Vornay::Character* characterData, UICharacters
         }
     }
     if (character->IsUnlocked()) {
-        if (engine::Text* title = titleText.Get()) title->SetText(Upper(character->name));
+        if (engine::Text* title = titleText.Get()) title->SetText(Upper(character->Name()));
         storedIsLocked = false;
         if (CharactersController::SelectedCharacter() == character) Select();
         Show(lockedStateObject, false);
@@ -95,10 +95,10 @@ void CharacterPanelUI::Initialise(Vornay::Character* characterData, UICharacters
         storedIsLocked = true;
         Show(powerObject, false);
         if (engine::Image* preview = previewImage.Get()) {
-            preview->SetSprite(character->lockedSprite);
+            preview->SetSprite(character->LockedSprite());
             preview->SetColor(lockedPreviewColor);
         }
-        SetRequiredLevel(character->requiredLevel);
+        SetRequiredLevel(character->RequiredLevel());
     }
 }
 
@@ -108,9 +108,9 @@ bool CharacterPanelUI::IsSelected() const { return character && CharactersContro
 
 void CharacterPanelUI::RedrawUpgradeElements() {
     if (!character) return;
-    const int level = character->UpgradeLevel();
+    const int level = character->GetCurrentUpgradeIndex();
     if (static_cast<std::size_t>(level) >= upgradesStatesImages.size() + 1 && !upgradesStatesImages.empty()) {
-        engine::Debug::LogWarning("[Characters]: " + character->name + " has more steps than pips; the extra ones are not shown");
+        engine::Debug::LogWarning("[Characters]: " + character->Name() + " has more steps than pips; the extra ones are not shown");
     }
     if (character->IsMaxUpgrade()) {
         for (auto& pip : upgradesStatesImages) {
@@ -131,7 +131,7 @@ void CharacterPanelUI::RedrawUpgradeElements() {
 
 void CharacterPanelUI::RedrawUpgradeButton() {
     if (!character || character->IsMaxUpgrade()) return;
-    CharacterUpgrade* next = character->GetNextUpgrade();
+    const CharacterUpgrade* next = character->GetNextUpgrade();
     if (!next) return;
     const bool affordable = CurrenciesController::HasAmount(next->currencyType, next->price);
     if (engine::Image* image = upgradesBuyButtonImage.Get()) {
@@ -148,7 +148,7 @@ void CharacterPanelUI::RedrawUpgradeButton() {
 void CharacterPanelUI::RedrawPower() {
     if (!character) return;
     if (engine::Text* power = powerText.Get()) {
-        if (CharacterUpgrade* current = character->GetCurrentUpgrade()) power->SetText(std::to_string(current->stats.power));
+        if (const CharacterUpgrade* current = character->GetCurrentUpgrade()) power->SetText(std::to_string(current->stats.power));
     }
 }
 
@@ -176,7 +176,7 @@ void CharacterPanelUI::OnSelectButtonClicked() {
     if (UICharactersPanel::IsControlBlocked() || IsSelected() || !character) return;
     SettingsButtonBase::PlayButtonSound();
     if (!character->IsUnlocked()) return;
-    CharactersController::SelectCharacter(character->type);
+    CharactersController::SelectCharacter(character->Type());
     Select();
 }
 
@@ -184,7 +184,7 @@ bool CharacterPanelUI::IsNewCharacterOpened() const { return storedIsLocked && I
 
 bool CharacterPanelUI::IsNextUpgradeCanBePurchased() const {
     if (!character || !character->IsUnlocked() || character->IsMaxUpgrade()) return false;
-    CharacterUpgrade* next = character->GetNextUpgrade();
+    const CharacterUpgrade* next = character->GetNextUpgrade();
     return next && CurrenciesController::HasAmount(next->currencyType, next->price);
 }
 
@@ -207,14 +207,14 @@ void CharacterPanelUI::ShowUnlockedView() {
     Show(powerObject, true);
     Show(upgradesStateObject, true);
     if (character) {
-        if (engine::Text* title = titleText.Get()) title->SetText(Upper(character->name));
+        if (engine::Text* title = titleText.Get()) title->SetText(Upper(character->Name()));
     }
 }
 
 void CharacterPanelUI::PlayOpenAnimation() {
     ShowUnlockedView();
-    if (engine::Image* preview = previewImage.Get(); preview && character && !character->stages.empty()) {
-        preview->SetSprite(character->stages.front().previewSprite);
+    if (engine::Image* preview = previewImage.Get(); preview && character && !character->Stages().empty()) {
+        preview->SetSprite(character->Stages().front().previewSprite);
         cases.push_back(GraphicTweenCases::DOColor(preview, engine::Color(1.0f, 1.0f, 1.0f, 1.0f), 0.6f));
     }
     RedrawUpgradeElements();
@@ -223,15 +223,15 @@ void CharacterPanelUI::PlayOpenAnimation() {
 
 void CharacterPanelUI::PlayUpgradeAnimation(int stage) {
     engine::Image* preview = previewImage.Get();
-    if (!preview || !character || stage < 0 || static_cast<std::size_t>(stage) >= character->stages.size()) return;
-    preview->SetSprite(character->stages[static_cast<std::size_t>(stage)].previewSprite);
+    if (!preview || !character || stage < 0 || static_cast<std::size_t>(stage) >= character->Stages().size()) return;
+    preview->SetSprite(character->Stages()[static_cast<std::size_t>(stage)].previewSprite);
     preview->transform()->SetLocalScale(engine::Vector3::one * 1.3f);
     cases.push_back(TransformTweenCases::DOScale(preview, 1.0f, 0.2f, 0.03f)->SetEasing(Ease::Type::SineIn));
 }
 
 void CharacterPanelUI::PlayUpgradeAnimation() {
     if (!character) return;
-    const int pipIndex = character->UpgradeLevel() - 1;
+    const int pipIndex = character->GetCurrentUpgradeIndex() - 1;
     const engine::Ref<CharacterPanelUI> self(this);
     auto done = [self] {
         CharacterPanelUI* panel = self.Get();
@@ -255,19 +255,17 @@ void CharacterPanelUI::PlayUpgradeAnimation() {
 void CharacterPanelUI::OnUpgradeButtonClicked() {
     if (UICharactersPanel::IsControlBlocked() || !character || character->IsMaxUpgrade()) return;
     OnSelectButtonClicked();
-    CharacterUpgrade* next = character->GetNextUpgrade();
+    const CharacterUpgrade* next = character->GetNextUpgrade();
     if (next && CurrenciesController::HasAmount(next->currencyType, next->price)) {
         isUpgradeAnimationPlaying = true;
         CurrenciesController::Substract(next->currencyType, next->price);
         character->UpgradeCharacter();
         if (IsSelected()) {
             if (CharacterBehaviour* player = CharacterBehaviour::GetBehaviour()) {
-                CharacterUpgrade* current = character->GetCurrentUpgrade();
+                const CharacterUpgrade* current = character->GetCurrentUpgrade();
                 if (current && current->changeStage) {
                     PlayUpgradeAnimation(current->stageIndex);
-                    if (CharacterStageData* stage = character->GetCurrentStage()) player->SetGraphics(stage->prefab.Get(), true, true);
-                } else {
-                    player->PlayUpgradeEffect();
+                    if (const CharacterStageData* stage = character->GetCurrentStage()) player->SetGraphics(stage->prefab.Get(), true, true);
                 }
                 if (current) player->SetStats(current->stats);
             }

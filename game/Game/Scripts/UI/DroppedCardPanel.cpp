@@ -32,12 +32,12 @@ void DroppedCardPanel::Initialise(WeaponType type) {
         }
     }
     weaponData = WeaponsController::GetWeaponData(type);
-    rarityData = weaponData ? WeaponsController::GetRarityData(weaponData->rarity) : nullptr;
-    weaponUpgrade = weaponData ? WeaponsController::GetWeaponUpgrade(weaponData->type) : nullptr;
+    rarityData = weaponData ? WeaponsController::GetRarityData(weaponData->Rarity()) : nullptr;
+    weaponUpgrade = weaponData ? WeaponsController::GetWeaponUpgrade(weaponData->Type()) : nullptr;
     currentCardsAmount = weaponData ? weaponData->CardsAmount() : 0;
     if (weaponData) {
-        if (engine::Text* title = titleText.Get()) title->SetText(weaponData->name);
-        if (engine::Image* preview = weaponPreviewImage.Get()) preview->SetSprite(weaponData->icon);
+        if (engine::Text* title = titleText.Get()) title->SetText(weaponData->Name());
+        if (engine::Image* preview = weaponPreviewImage.Get()) preview->SetSprite(weaponData->Icon());
     }
     if (rarityData) {
         if (engine::Text* rarity = rarityText.Get()) {
@@ -51,9 +51,9 @@ void DroppedCardPanel::Initialise(WeaponType type) {
 
 void DroppedCardPanel::OnDisplayed() {
     // The unlock stage's price is the cards needed; a weapon with fewer stages has no progress.
-    BaseUpgradeStage* unlockStage = weaponUpgrade ? weaponUpgrade->GetStageBase(1) : nullptr;
+    const BaseUpgradeStage* unlockStage = weaponUpgrade ? weaponUpgrade->GetStage(1) : nullptr;
     if (!unlockStage) {
-        engine::Debug::LogWarning("[Cards]: " + std::string(weaponData ? weaponData->name : "weapon") +
+        engine::Debug::LogWarning("[Cards]: " + std::string(weaponData ? weaponData->Name() : "weapon") +
                                   " has no unlock stage, its card progress is hidden");
         Show(progressPanelObject, false);
         return;
@@ -91,7 +91,7 @@ void DroppedCardPanel::OnDisplayed() {
 }
 
 void DroppedCardPanel::OnEquipButtonClicked() {
-    if (weaponData) WeaponsController::SelectWeapon(weaponData->type);
+    if (weaponData) WeaponsController::SelectWeapon(weaponData->Type());
     Show(progressEquipButtonObject, false);
     Show(progressEquipedObject, true);
     SettingsButtonBase::PlayButtonSound();

@@ -61,7 +61,7 @@ public:
 
 private:
     WeaponData* weaponData = nullptr;
-    RarityData* rarityData = nullptr;
+    const RarityData* rarityData = nullptr;
     BaseWeaponUpgrade* weaponUpgrade = nullptr;
     int currentCardsAmount = 0;
     bool equipBound = false;

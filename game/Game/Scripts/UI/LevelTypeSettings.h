@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/Game/Scripts/LevelSystem/LevelType.h"
+#include "game/Game/Scripts/LevelSystem/LevelEnums.h"
 #include "game/Modules/PoolManager/Pool.h"
 
 namespace Vornay {

@@ -43,9 +43,9 @@ void RewardedVideoButton::Initialise(SimpleBoolCallback callback, CurrencyPrice*
         });
     }
     Unsubscribe();
-    currency = price ? price->Currency() : nullptr;
+    currency = price ? price->GetCurrency() : nullptr;
     if (currency) {
-        currencyToken = currency->OnCurrencyChanged.Add([self](Vornay::Currency*, int) {
+        currencyToken = currency->OnCurrencyChanged.Add([self](Vornay::Currency&, int) {
             RewardedVideoButton* r = self.Get();
             if (r && r->isInitialised && !RewardedProviderSet()) r->Redraw();
         });

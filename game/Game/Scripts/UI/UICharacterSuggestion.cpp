@@ -5,7 +5,7 @@
 #include "engine/assets/Registration.h"
 #include "game/ExtraComponents/ControlSystem/UIGamepadButton.h"
 #include "game/ExtraComponents/SettingsPanel/SettingsButtonBase.h"
-#include "game/Game/Scripts/Characters/Character.h"
+#include "game/Game/Scripts/Characters/CharactersController.h"
 #include "game/Game/Scripts/Controllers/GameController.h"
 #include "game/Game/Scripts/UI/UIPageFlow.h"
 #include "game/Modules/Tween/Cases/ImageTweenCases.h"
@@ -45,10 +45,9 @@ void UICharacterSuggestion::Initialise() {
     }
 }
 
-void UICharacterSuggestion::SetData(float last, float current, Character* characterData) {
+void UICharacterSuggestion::SetData(float last, float current) {
     lastProgression = Finite(last);
     currentProgression = Finite(current);
-    character = characterData;
 }
 
 void UICharacterSuggestion::KillCases() {
@@ -70,8 +69,9 @@ void UICharacterSuggestion::PlayShowAnimation() {
     engine::RectTransform* panel = panelRectTransform.Get();
     if (panel) panel->SetSizeDelta(kPanelSmall);
 
-    if (character && !character->stages.empty()) {
-        const CharacterStageData& lastStage = character->stages.back();
+    const Character* character = CharactersController::NextCharacterToUnlock();
+    if (character && !character->Stages().empty()) {
+        const CharacterStageData& lastStage = character->Stages().back();
         if (engine::Image* image = characterImage.Get()) image->SetSprite(lastStage.previewSprite);
         if (engine::Image* fill = characterFillImage.Get()) fill->SetSprite(lastStage.lockedSprite);
     }

@@ -16,8 +16,6 @@
 
 namespace Vornay {
 
-class Character;
-
 class UICharacterSuggestion : public UIPage {
 public:
     engine::Ref<engine::RectTransform> panelRectTransform;
@@ -38,8 +36,9 @@ public:
     void PlayHideAnimation() override;
     void Unload() override;
 
-    // Progress before and after this level (0 to 1 and more); non-finite values read 0.
-    void SetData(float lastProgression, float currentProgression, Character* characterData);
+    // Progress toward the next character to unlock, before and after this level (0 to 1 and more);
+    // non-finite values read 0. The character shown is the characters controller's next one.
+    void SetData(float lastProgression, float currentProgression);
     void ContinueButton();
 
     // "99%" for 0.999.
@@ -66,7 +65,6 @@ private:
 
     float lastProgression = 0.0f;
     float currentProgression = 0.0f;
-    Character* character = nullptr;
     std::vector<std::shared_ptr<TweenCase>> cases;
     bool isOpened = false;
     bool continuePressed = false;

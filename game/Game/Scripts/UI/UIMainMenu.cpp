@@ -88,8 +88,9 @@ void UIMainMenu::Initialise() {
         dotsBackground = dots ? dots->GetComponent<engine::Canvas>() : nullptr;
         if (engine::Canvas* canvas = dotsBackground.Get()) {
             canvas->SetWorldCamera(engine::Camera::main());
-            if (VirtualCameraCase* menuCamera = CameraController::GetCamera(CameraType::Menu)) {
-                canvas->SetPlaneDistance(menuCamera->FarClipPlane() - 0.1f);
+            VirtualCameraCase* menuCase = CameraController::GetCamera(CameraType::Menu);
+            if (engine::VirtualCamera* menuCamera = menuCase ? menuCase->VirtualCamera() : nullptr) {
+                canvas->SetPlaneDistance(menuCamera->lens().farClipPlane - 0.1f);
             }
         }
     }
@@ -150,6 +151,10 @@ void UIMainMenu::PlayHideAnimation() {
 void UIMainMenu::UpdateLevelText() {
     if (engine::Text* area = areaText.Get()) area->SetText(LevelController::GetCurrentAreaText());
     if (engine::Text* power = recomendedPowerText.Get()) power->SetText(std::to_string(BalanceController::PowerRequirement()));
+}
+
+void UIMainMenu::ReloadLevelProgression() {
+    if (Vornay::LevelProgressionPanel* strip = levelProgressionPanel.Get()) strip->LoadPanel();
 }
 
 void UIMainMenu::PlayButton() {

@@ -87,10 +87,12 @@ void UIUpgradesPageBase::PlayShowAnimation() {
     backPressed = false;
     UnsubscribeCurrencies();
     const engine::Ref<UIUpgradesPageBase> self(this);
-    for (Currency* currency : CurrenciesController::Currencies()) {
-        currencyTokens.emplace_back(currency, currency->OnCurrencyChanged.Add([self](Currency* c, int difference) {
-            if (UIUpgradesPageBase* page = self.Get()) page->OnCurrencyAmountChanged(c, difference);
-        }));
+    if (std::vector<Currency>* currencies = CurrenciesController::Currencies()) {
+        for (Currency& currency : *currencies) {
+            currencyTokens.emplace_back(&currency, currency.OnCurrencyChanged.Add([self](Currency& c, int difference) {
+                if (UIUpgradesPageBase* page = self.Get()) page->OnCurrencyAmountChanged(&c, difference);
+            }));
+        }
     }
 
     TweenExtensions::KillActive(backgroundCase);

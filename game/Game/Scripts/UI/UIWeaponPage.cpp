@@ -18,7 +18,7 @@ void UIWeaponPage::Initialise() {
     for (std::size_t i = 0; i < weapons.size(); ++i) {
         WeaponData* weapon = weapons[i];
         if (WeaponPanelUI* panel = AddNewPanel()) {
-            panel->Init(weaponController, weapon ? WeaponsController::GetWeaponUpgrade(weapon->type) : nullptr, weapon,
+            panel->Init(weaponController, weapon ? WeaponsController::GetWeaponUpgrade(weapon->Type()) : nullptr, weapon,
                         static_cast<int>(i));
         }
     }
@@ -26,7 +26,7 @@ void UIWeaponPage::Initialise() {
     weaponTokens.push_back(WeaponsController::OnWeaponUnlocked.Add([self](WeaponData*) {
         if (UIWeaponPage* page = self.Get()) page->UpdateUI();
     }));
-    upgradedToken = WeaponsController::OnWeaponUpgraded.Add([self] {
+    upgradedToken = WeaponsController::OnWeaponUpgraded().Add([self] {
         if (UIWeaponPage* page = self.Get()) page->UpdateUI();
     });
 }
@@ -35,7 +35,7 @@ void UIWeaponPage::OnDestroy() {
     UIUpgradesPageBase::OnDestroy();
     for (engine::EventToken token : weaponTokens) WeaponsController::OnWeaponUnlocked.Remove(token);
     weaponTokens.clear();
-    if (upgradedToken) WeaponsController::OnWeaponUpgraded.Remove(*upgradedToken);
+    if (upgradedToken) WeaponsController::OnWeaponUpgraded().Remove(*upgradedToken);
     upgradedToken.reset();
 }
 
@@ -44,7 +44,7 @@ int UIWeaponPage::SelectedIndex() const { return WeaponsController::SelectedWeap
 WeaponPanelUI* UIWeaponPage::GetPanel(WeaponType type) const {
     for (const auto& ref : itemPanels) {
         WeaponPanelUI* panel = ref.Get();
-        if (panel && panel->Data() && panel->Data()->type == type) return panel;
+        if (panel && panel->Data() && panel->Data()->Type() == type) return panel;
     }
     return nullptr;
 }

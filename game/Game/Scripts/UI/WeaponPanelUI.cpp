@@ -21,9 +21,9 @@ void SetFocus(const engine::Ref<UIGamepadButton>& button, bool focus) {
     if (UIGamepadButton* b = button.Get()) b->SetFocus(focus);
 }
 
-int StagePower(BaseUpgradeStage* stage) {
-    auto* weaponStage = static_cast<BaseWeaponUpgradeStage*>(stage);
-    return weaponStage ? weaponStage->power : 0;
+int StagePower(const BaseUpgradeStage* stage) {
+    const auto* weaponStage = dynamic_cast<const BaseWeaponUpgradeStage*>(stage);
+    return weaponStage ? weaponStage->Power() : 0;
 }
 }  // namespace
 
@@ -32,7 +32,7 @@ void WeaponPanelUI::OnDisable() { Unsubscribe(); }
 void WeaponPanelUI::OnDestroy() { Unsubscribe(); }
 
 void WeaponPanelUI::Unsubscribe() {
-    if (selectedToken) WeaponsController::OnNewWeaponSelected.Remove(*selectedToken);
+    if (selectedToken) WeaponsController::OnNewWeaponSelected().Remove(*selectedToken);
     selectedToken.reset();
 }
 
@@ -52,9 +52,9 @@ void WeaponPanelUI::Init(WeaponsController* controller, BaseWeaponUpgrade* weapo
         });
     }
     if (data) {
-        if (engine::Text* name = weaponName.Get()) name->SetText(data->name);
-        if (engine::Image* image = weaponImage.Get()) image->SetSprite(data->icon);
-        if (RarityData* rarity = WeaponsController::GetRarityData(data->rarity)) {
+        if (engine::Text* name = weaponName.Get()) name->SetText(data->Name());
+        if (engine::Image* image = weaponImage.Get()) image->SetSprite(data->Icon());
+        if (const RarityData* rarity = WeaponsController::GetRarityData(data->Rarity())) {
             if (engine::Image* back = weaponBackImage.Get()) back->SetColor(rarity->mainColor);
             if (engine::Text* text = rarityText.Get()) {
                 text->SetText(rarity->name);
@@ -65,7 +65,7 @@ void WeaponPanelUI::Init(WeaponsController* controller, BaseWeaponUpgrade* weapo
     UpdateUI();
     UpdateSelectionState();
     Unsubscribe();
-    selectedToken = WeaponsController::OnNewWeaponSelected.Add([self] {
+    selectedToken = WeaponsController::OnNewWeaponSelected().Add([self] {
         if (WeaponPanelUI* panel = self.Get()) panel->UpdateSelectionState();
     });
 }
@@ -91,7 +91,7 @@ void WeaponPanelUI::UpdateLockedState() {
     Show(upgradeStateObject, false);
     Show(powerObject, false);
     const int owned = data ? data->CardsAmount() : 0;
-    BaseUpgradeStage* next = upgrade ? upgrade->NextStage() : nullptr;
+    const BaseUpgradeStage* next = upgrade ? upgrade->NextStage() : nullptr;
     const int price = next ? next->Price() : 0;
     // An unlock that costs nothing shows as complete.
     if (engine::Image* fill = cardsFillImage.Get()) {
@@ -103,12 +103,12 @@ void WeaponPanelUI::UpdateLockedState() {
 void WeaponPanelUI::UpdateUpgradeState() {
     Show(lockedStateObject, false);
     Show(upgradeStateObject, true);
-    BaseUpgradeStage* next = upgrade ? upgrade->NextStage() : nullptr;
+    const BaseUpgradeStage* next = upgrade ? upgrade->NextStage() : nullptr;
     if (next) {
         if (engine::Text* price = upgradePriceText.Get()) price->SetText(std::to_string(next->Price()));
         if (engine::Image* icon = upgradeCurrencyImage.Get()) {
             icon->gameObject()->SetActive(true);
-            if (Currency* currency = CurrenciesController::GetCurrency(next->CurrencyType())) icon->SetSprite(currency->Icon());
+            if (Currency* currency = CurrenciesController::GetCurrency(next->GetCurrencyType())) icon->SetSprite(currency->Icon());
         }
     } else {
         if (engine::Text* price = upgradePriceText.Get()) price->SetText(MAXED_OUT_TEXT);
@@ -133,15 +133,15 @@ void WeaponPanelUI::RedrawUpgradeElements() {
 
 bool WeaponPanelUI::IsNextUpgradeCanBePurchased() const {
     if (!IsUnlocked() || upgrade->IsMaxedOut()) return false;
-    BaseUpgradeStage* next = upgrade->NextStage();
-    return next && CurrenciesController::HasAmount(next->CurrencyType(), next->Price());
+    const BaseUpgradeStage* next = upgrade->NextStage();
+    return next && CurrenciesController::HasAmount(next->GetCurrencyType(), next->Price());
 }
 
 void WeaponPanelUI::RedrawUpgradeButton() {
     if (!upgrade || upgrade->IsMaxedOut()) return;
-    BaseUpgradeStage* next = upgrade->NextStage();
+    const BaseUpgradeStage* next = upgrade->NextStage();
     if (!next) return;
-    const bool affordable = CurrenciesController::HasAmount(next->CurrencyType(), next->Price());
+    const bool affordable = CurrenciesController::HasAmount(next->GetCurrencyType(), next->Price());
     if (engine::Image* image = upgradesBuyButtonImage.Get()) {
         image->SetSprite(affordable ? upgradesBuyButtonActiveSprite : upgradesBuyButtonDisableSprite);
     }
@@ -159,10 +159,10 @@ void WeaponPanelUI::Select() {
 }
 
 void WeaponPanelUI::UpgradeButton() {
-    BaseUpgradeStage* next = upgrade ? upgrade->NextStage() : nullptr;
-    if (!next || next->Price() > CurrenciesController::Get(next->CurrencyType())) return;
+    const BaseUpgradeStage* next = upgrade ? upgrade->NextStage() : nullptr;
+    if (!next || next->Price() > CurrenciesController::Get(next->GetCurrencyType())) return;
     Select();
-    CurrenciesController::Add(next->CurrencyType(), -next->Price());
+    CurrenciesController::Add(next->GetCurrencyType(), -next->Price());
     upgrade->UpgradeStage();
     WeaponsController::WeaponUpgraded(data);
     SettingsButtonBase::PlayButtonSound();

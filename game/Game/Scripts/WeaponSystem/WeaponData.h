@@ -1,8 +1,9 @@
 #pragma once
-// Placeholder of a weapon's authored record and its rarity.
+// Stand-in until the weapons land: a weapon's authored record and its rarity.
 
 #include <string>
 
+#include "engine/core/Enum.h"
 #include "engine/math/Color.h"
 #include "game/ExtraComponents/Upgrades/UpgradeType.h"
 #include "game/Game/Scripts/WeaponSystem/WeaponType.h"
@@ -19,18 +20,25 @@ class RarityData {
 public:
     Vornay::Rarity rarity = Vornay::Rarity::Common;
     std::string name;
-    engine::Color mainColor;
-    engine::Color textColor;
+    engine::Color mainColor = engine::Color::white;
+    engine::Color textColor = engine::Color::white;
 };
 
 class WeaponData {
 public:
+    [[nodiscard]] const std::string& Name() const { return name; }
+    [[nodiscard]] WeaponType Type() const { return type; }
+    [[nodiscard]] Vornay::UpgradeType UpgradeType() const { return upgradeType; }
+    [[nodiscard]] Vornay::Rarity Rarity() const { return rarity; }
+    [[nodiscard]] engine::Sprite* Icon() const { return icon; }
+    [[nodiscard]] int CardsAmount() const { return 0; }
+
+private:
     std::string name;
     WeaponType type = WeaponType::Minigun;
-    Vornay::UpgradeType upgradeType = Vornay::UpgradeType::Minigun;
+    Vornay::UpgradeType upgradeType = Vornay::UpgradeType::None;
     Vornay::Rarity rarity = Vornay::Rarity::Common;
     engine::Sprite* icon = nullptr;
-    [[nodiscard]] int CardsAmount() const { return 0; }
 };
 
 }  // namespace Vornay

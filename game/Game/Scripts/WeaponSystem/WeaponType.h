@@ -1,5 +1,5 @@
 #pragma once
-// Placeholder of the gun kinds.
+// The player's weapons.
 
 #include "engine/core/Enum.h"
 

@@ -4,6 +4,6 @@
 
 namespace Vornay {
 
-ENGINE_ENUM(LevelType, Default = 0, Boss = 1)
+ENGINE_ENUM(AdType, Banner = 0, Interstitial = 1, RewardedVideo = 2)
 
 }  // namespace Vornay
