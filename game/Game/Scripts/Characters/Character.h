@@ -1,65 +1,58 @@
 #pragma once
-// Stand-in until the characters land: a character's records as the screens read them.
+// One playable character: authored steps and stages plus its saved upgrade step.
 
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
+#include "game/Game/Scripts/Characters/CharacterSave.h"
+#include "game/Game/Scripts/Characters/CharacterStageData.h"
 #include "game/Game/Scripts/Characters/CharacterType.h"
-#include "game/Modules/CurrenciesModule/CurrencyType.h"
-
-namespace engine {
-class Sprite;
-}
+#include "game/Game/Scripts/Characters/CharacterUpgrade.h"
 
 namespace Vornay {
 
-struct CharacterStats {
-    int health = 0;
-    float bulletDamageMultiplier = 1.0f;
-    int power = 0;
-    int keyUpgradeNumber = 0;
-};
-
-struct CharacterUpgrade {
-    CurrencyType currencyType = CurrencyType::Coins;
-    int price = 0;
-    CharacterStats stats;
-    bool changeStage = false;
-    int stageIndex = -1;
-};
-
-struct CharacterStageData {
-    engine::Sprite* previewSprite = nullptr;
-    engine::Sprite* lockedSprite = nullptr;
-    engine::Ref<engine::GameObject> prefab;
-};
-
 class Character {
 public:
-    [[nodiscard]] const CharacterUpgrade* GetCurrentUpgrade() const { return nullptr; }
-    [[nodiscard]] const CharacterUpgrade* GetNextUpgrade() const { return nullptr; }
-    [[nodiscard]] int GetCurrentUpgradeIndex() const { return 0; }
-    [[nodiscard]] bool IsMaxUpgrade() const { return true; }
-    [[nodiscard]] const CharacterStageData* GetCurrentStage() const { return nullptr; }
-    void UpgradeCharacter() {}
-    [[nodiscard]] bool IsSelected() const { return false; }
-    [[nodiscard]] bool IsUnlocked() const { return false; }
-    [[nodiscard]] CharacterType Type() const { return type; }
-    [[nodiscard]] const std::string& Name() const { return name; }
-    [[nodiscard]] int RequiredLevel() const { return requiredLevel; }
-    [[nodiscard]] engine::Sprite* LockedSprite() const { return lockedSprite; }
-    [[nodiscard]] const std::vector<CharacterStageData>& Stages() const { return stages; }
-    [[nodiscard]] const std::vector<CharacterUpgrade>& Upgrades() const { return upgrades; }
-
-private:
     CharacterType type = CharacterType::Character_01;
     std::string name;
     int requiredLevel = 0;
     engine::Sprite* lockedSprite = nullptr;
     std::vector<CharacterStageData> stages;
     std::vector<CharacterUpgrade> upgrades;
+
+    // Fetches the save; a saved step out of range is repaired to the last step.
+    void Initialise();
+    [[nodiscard]] const CharacterUpgrade* GetCurrentUpgrade() const;
+    [[nodiscard]] const CharacterUpgrade* GetNextUpgrade() const;
+    [[nodiscard]] int GetCurrentUpgradeIndex() const;
+    [[nodiscard]] bool IsMaxUpgrade() const;
+    [[nodiscard]] const CharacterStageData* GetCurrentStage() const;
+    void UpgradeCharacter();
+    [[nodiscard]] bool IsSelected() const;
+    [[nodiscard]] bool IsUnlocked() const;
+
+    [[nodiscard]] CharacterType Type() const { return type; }
+    [[nodiscard]] const std::string& Name() const { return name; }
+    [[nodiscard]] int RequiredLevel() const { return requiredLevel; }
+    [[nodiscard]] engine::Sprite* LockedSprite() const { return lockedSprite; }
+    [[nodiscard]] const std::vector<CharacterStageData>& Stages() const { return stages; }
+    [[nodiscard]] const std::vector<CharacterUpgrade>& Upgrades() const { return upgrades; }
+    [[nodiscard]] CharacterSave* Save() const { return save.get(); }
+
+    template <class V>
+    void Fields(V& v) {
+        v("type", type);
+        v("name", name);
+        v("requiredLevel", requiredLevel);
+        v("lockedSprite", lockedSprite);
+        v("stages", stages);
+        v("upgrades", upgrades);
+    }
+
+private:
+    std::shared_ptr<CharacterSave> save;
 };
 
 }  // namespace Vornay

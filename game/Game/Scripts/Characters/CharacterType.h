@@ -1,5 +1,5 @@
 #pragma once
-// Stand-in until the characters land: the character kinds.
+// The playable characters.
 
 #include "engine/core/Enum.h"
 

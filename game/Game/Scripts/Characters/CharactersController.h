@@ -1,12 +1,15 @@
 #pragma once
-// Stand-in until the characters land: what the level system asks of the characters.
+// Holds the characters database, the selection and each character's saved step, and tells
+// listeners when the selection or an upgrade changes.
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
-#include "game/Game/Scripts/Characters/Character.h"
-#include "game/Scripts/Utils/SimpleCallback.h"
+#include "engine/core/Ref.h"
+#include "game/Game/Scripts/Characters/CharacterGlobalSave.h"
+#include "game/Game/Scripts/Characters/CharactersDatabase.h"
 
 namespace Vornay {
 
@@ -14,25 +17,42 @@ using CharacterCallback = engine::Event<CharacterType, Character*>;
 
 class CharactersController : public engine::Behaviour {
 public:
-    static void SelectCharacter(CharacterType characterType) {}
-    [[nodiscard]] static Character* GetCharacter(CharacterType characterType) { return nullptr; }
-    [[nodiscard]] static int GetCharacterIndex(CharacterType characterType) { return -1; }
-    [[nodiscard]] static Character* SelectedCharacter() { return nullptr; }
-    [[nodiscard]] static Character* NextCharacterToUnlock() { return nullptr; }
-    // The characters in database order.
-    [[nodiscard]] static std::vector<Character*> Characters() { return {}; }
+    static constexpr const char* SAVE_NAME = "characters";
+
+    CharactersDatabase* database = nullptr;
+
+    void Initialise();
+    static void SelectCharacter(CharacterType characterType);
+    static void OnCharacterUpgraded(Character* character);
+    [[nodiscard]] static bool IsCharacterUnlocked(CharacterType characterType);
+    [[nodiscard]] static CharactersDatabase* GetDatabase();
+    [[nodiscard]] static Character* GetCharacter(CharacterType characterType);
+    [[nodiscard]] static int GetCharacterIndex(CharacterType characterType);
+    // An empty key list gives 0 and logs.
+    [[nodiscard]] static int GetCeilingUpgradePower(int currentKeyUpgrade);
+    [[nodiscard]] static Character* SelectedCharacter() { return selectedCharacter; }
+    [[nodiscard]] static Character* LastUnlockedCharacter();
+    [[nodiscard]] static Character* NextCharacterToUnlock();
+    [[nodiscard]] static int BasePower() { return basePower; }
+    [[nodiscard]] static CharactersController* Instance() { return instance.Get(); }
+
+    static inline CharacterCallback OnCharacterSelectedEvent;
     static inline CharacterCallback OnCharacterUpgradedEvent;
-    void Initialise() {}
-    [[nodiscard]] static int GetCeilingUpgradePower(int currentKeyUpgrade) { return 0; }
-    [[nodiscard]] static int BasePower() { return 0; }
-    [[nodiscard]] static int CurrentCharacterPower() { return 0; }
-    // Experience levels of the last unlocked and the next locked character; -1 when none.
-    [[nodiscard]] static int LastUnlockedCharacterRequiredLevel() { return -1; }
-    [[nodiscard]] static int NextCharacterRequiredLevel() { return -1; }
-    static SimpleEvent& OnCharacterChanged() {
-        static SimpleEvent event;
-        return event;
+
+    void OnDestroy() override;
+
+    template <class V>
+    void Fields(V& v) {
+        v("database", database);
     }
+
+private:
+    static inline engine::Ref<CharactersController> instance;
+    static inline int basePower = 0;
+    static inline Character* selectedCharacter = nullptr;
+    static inline std::shared_ptr<CharacterGlobalSave> characterSave;
+    static inline std::vector<const CharacterUpgrade*> keyUpgrades;
+    static const bool resetHookRegistered;
 };
 
 }  // namespace Vornay

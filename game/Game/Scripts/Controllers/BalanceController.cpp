@@ -26,7 +26,14 @@ const bool BalanceController::resetHookRegistered = [] {
 }();
 
 int BalanceController::CurrentGeneralPower() {
-    return CharactersController::CurrentCharacterPower() + WeaponsController::CurrentWeaponPower();
+    int power = 0;
+    if (const Character* character = CharactersController::SelectedCharacter()) {
+        if (const CharacterUpgrade* upgrade = character->GetCurrentUpgrade()) power += upgrade->stats.power;
+    }
+    if (BaseWeaponUpgrade* weapon = WeaponsController::GetCurrentWeaponUpgrade()) {
+        if (const BaseWeaponUpgradeStage* stage = weapon->GetCurrentStage()) power += stage->Power();
+    }
+    return power;
 }
 
 int BalanceController::BaseCreaturePower() { return CharactersController::BasePower(); }
@@ -35,11 +42,13 @@ int BalanceController::BaseWeaponPower() { return WeaponsController::BasePower()
 
 void BalanceController::Initialise() {
     instance = this;
-    CharactersController::OnCharacterChanged().Add([] {
+    const auto onCharacter = [](CharacterType, Character*) {
         if (BalanceController* balance = instance.Get()) balance->OnCharacterSelectedOrUpgraded();
-    });
-    WeaponsController::OnWeaponUpgraded().Add(&BalanceController::UpdateDifficulty);
-    WeaponsController::OnNewWeaponSelected().Add(&BalanceController::UpdateDifficulty);
+    };
+    CharactersController::OnCharacterUpgradedEvent.Add(onCharacter);
+    CharactersController::OnCharacterSelectedEvent.Add(onCharacter);
+    WeaponsController::OnWeaponUpgraded.Add(&BalanceController::UpdateDifficulty);
+    WeaponsController::OnNewWeaponSelected.Add(&BalanceController::UpdateDifficulty);
     if (!showDevText) return;
     engine::Canvas* canvas = UIController::MainCanvas();
     engine::GameObject* textObject = engine::GameObject::CreateWith<engine::RectTransform>(

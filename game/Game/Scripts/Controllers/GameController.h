@@ -53,6 +53,8 @@ public:
 
     [[nodiscard]] static GameController* Instance() { return instance.Get(); }
     [[nodiscard]] static bool IsGameActive() { return isGameActive; }
+    // The pause panel's exit ends the level's activity before the game flow hears of it.
+    static void SetGameActive(bool value) { isGameActive = value; }
     [[nodiscard]] static GameSettings* Settings();
 
     [[nodiscard]] CurrenciesController* GetCurrenciesController() const { return currenciesController.Get(); }

@@ -1,5 +1,5 @@
 #pragma once
-// How strong an enemy is ranked.
+// How strong one placed enemy is: its kind's regular look, the elite look with raised stats, or a boss.
 
 #include "engine/core/Enum.h"
 

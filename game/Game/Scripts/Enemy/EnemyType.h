@@ -1,5 +1,5 @@
 #pragma once
-// The enemy kinds.
+// The enemy kinds; the numbers are stored in level files.
 
 #include "engine/core/Enum.h"
 

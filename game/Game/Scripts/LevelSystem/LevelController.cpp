@@ -26,6 +26,7 @@
 #include "game/Game/Scripts/UI/UICharacterSuggestion.h"
 #include "game/Game/Scripts/UI/UIComplete.h"
 #include "game/Game/Scripts/UI/UIGame.h"
+#include "game/Game/Scripts/UI/LevelProgressionPanel.h"
 #include "game/Game/Scripts/UI/UIMainMenu.h"
 #include "game/Game/Scripts/WeaponSystem/WeaponsController.h"
 #include "game/Modules/AudioController/AudioController.h"
@@ -44,7 +45,7 @@ namespace Vornay {
 namespace {
 engine::Ref<CharacterBehaviour> characterBehaviour;
 
-CharacterBehaviour* PlayerCharacter() { return characterBehaviour.Get(); }
+CharacterBehaviour* Player() { return characterBehaviour.Get(); }
 
 template <class T>
 T* Page() {
@@ -61,7 +62,7 @@ const bool LevelController::resetHookRegistered = [] {
     return true;
 }();
 
-CharacterBehaviour* LevelController::GetCharacterBehaviour() { return PlayerCharacter(); }
+CharacterBehaviour* LevelController::GetCharacterBehaviour() { return Player(); }
 
 int LevelController::SavedWorldIndex() { return levelSave ? levelSave->WorldIndex : 0; }
 int LevelController::SavedLevelIndex() { return levelSave ? levelSave->LevelIndex : 0; }
@@ -100,7 +101,7 @@ void LevelController::SpawnPlayer() {
     playerObject = player;
     CameraController::SetMainTarget(player->transform());
     characterBehaviour = player->GetComponent<CharacterBehaviour>();
-    if (CharacterBehaviour* character = PlayerCharacter()) character->Initialise();
+    if (CharacterBehaviour* character = Player()) character->Initialise();
 }
 
 void LevelController::LoadCurrentLevel() { LoadLevel(SavedWorldIndex(), SavedLevelIndex()); }
@@ -129,7 +130,7 @@ void LevelController::LoadLevel(int worldIndex, int levelIndex) {
         game->InitRoomsUI(level->rooms);
     }
     if (UIMainMenu* menu = Page<UIMainMenu>()) {
-        menu->ReloadLevelProgression();
+        if (LevelProgressionPanel* strip = menu->LevelProgressionPanel()) strip->LoadPanel();
         menu->UpdateLevelText();
     }
 
@@ -138,7 +139,7 @@ void LevelController::LoadLevel(int worldIndex, int levelIndex) {
     LoadRoom(0);
 
     if (SavedWorldIndex() != 0 || SavedLevelIndex() != 0) {
-        if (CharacterBehaviour* character = PlayerCharacter()) character->DisableAgent();
+        if (CharacterBehaviour* character = Player()) character->DisableAgent();
         LoadPedestal();
     }
 }
@@ -155,7 +156,7 @@ void LevelController::LoadPedestal() {
     engine::GameObject* pedestal = engine::Instantiate(activeWorldData->pedestalTemplate.Get(),
                                                        levelSettings->pedestalPosition, engine::Quaternion::identity);
     pedestalBehavior = pedestal->GetComponent<PedestalBehavior>();
-    if (PedestalBehavior* behaviour = pedestalBehavior.Get()) behaviour->PlaceCharacter(PlayerCharacter());
+    if (PedestalBehavior* behaviour = pedestalBehavior.Get()) behaviour->PlaceCharacter(Player());
 }
 
 void LevelController::DistributeRewardBetweenRooms() {
@@ -215,7 +216,7 @@ void LevelController::LoadRoom(int index) {
     if (engine::GameObject* wall = backWallCollider.Get()) wall->transform()->SetLocalPosition(room.spawnPoint);
     manualExitActivation = false;
 
-    if (CharacterBehaviour* character = PlayerCharacter()) {
+    if (CharacterBehaviour* character = Player()) {
         character->SetPosition(room.spawnPoint);
         character->Reload(index == 0);
         NavMeshController::InvokeOrSubscribe(static_cast<INavMeshAgent*>(character));
@@ -279,11 +280,11 @@ void LevelController::OnGameStarted(bool immediately) {
     lastLevelMoneyCollected = 0;
     RefreshCoinText();
 
-    if (CharacterBehaviour* character = PlayerCharacter()) {
+    if (CharacterBehaviour* character = Player()) {
         if (const RoomData* room = ActiveRoom::GetRoomData()) character->SetPosition(room->spawnPoint);
     }
     Tween::NextFrame([] {
-        if (CharacterBehaviour* character = PlayerCharacter()) {
+        if (CharacterBehaviour* character = Player()) {
             character->Activate(true);
             character->ActivateMovement();
             character->ActivateAgent();
@@ -310,7 +311,7 @@ void LevelController::OnGameStarted(bool immediately) {
 
 void LevelController::StartGameplay() {
     GameController::OnGameStarted();
-    EnemyController::OnLevelWillBeStarted();
+    if (EnemyController* enemies = EnemyController::Instance()) enemies->OnLevelWillBeStarted();
     if (NavMeshController::IsNavMeshCalculated()) {
         NavMeshController::ForceActivation();
         StartGameplayOnceNavmeshIsReady();
@@ -328,7 +329,7 @@ void LevelController::EnterLoadedRoom() {
 void LevelController::StartGameplayOnceNavmeshIsReady() {
     GameController::OnGameStarted();
     EnterLoadedRoom();
-    if (CharacterBehaviour* character = PlayerCharacter()) character->Activate(true);
+    if (CharacterBehaviour* character = Player()) character->Activate(true);
     Control::EnableMovementControl();
     if (currentLevelData) currentLevelData->OnLevelStarted();
 }
@@ -344,7 +345,7 @@ void LevelController::ActivateExit() {
     if (!ActiveRoom::AreAllEnemiesDead()) return;
     // A blast that kills the player with the last enemy opens nothing.
     if (!isGameplayActive) return;
-    if (const CharacterBehaviour* character = PlayerCharacter(); character && character->IsDead()) return;
+    if (const CharacterBehaviour* character = Player(); character && character->IsDead()) return;
 
     const std::vector<ExitPointBehaviour*> exits = ActiveRoom::ExitPoints();
     if (exits.empty()) {
@@ -358,7 +359,7 @@ void LevelController::ActivateExit() {
 
 void LevelController::OnPlayerExitLevel() {
     onPlayerExitLevelEvent.Invoke();
-    if (CharacterBehaviour* character = PlayerCharacter()) character->MoveForwardAndDisable(ROOM_OVERLAY_TIME);
+    if (CharacterBehaviour* character = Player()) character->MoveForwardAndDisable(ROOM_OVERLAY_TIME);
     Control::DisableMovementControl();
     ++currentRoomIndex;
     if (currentLevelData) currentLevelData->OnRoomLeaved();
@@ -371,7 +372,7 @@ void LevelController::OnPlayerExitLevel() {
             LoadRoom(currentRoomIndex);
             NavMeshController::InvokeOrSubscribe(std::make_shared<NavMeshCallback>([] {
                 Control::EnableMovementControl();
-                if (CharacterBehaviour* character = PlayerCharacter()) {
+                if (CharacterBehaviour* character = Player()) {
                     character->Activate(true);
                     character->ActivateAgent();
                 }
@@ -413,9 +414,11 @@ void LevelController::InitialiseCharacterSuggestion() {
     needCharacterSugession = false;
     LevelData* level = currentLevelData;
     if (!level || !level->hasCharacterSuggestion) return;
-    const int lastLevel = CharactersController::LastUnlockedCharacterRequiredLevel();
-    const int nextLevel = CharactersController::NextCharacterRequiredLevel();
-    if (lastLevel < 0 || nextLevel < 0) return;
+    const Character* lastCharacter = CharactersController::LastUnlockedCharacter();
+    const Character* nextCharacter = CharactersController::NextCharacterToUnlock();
+    if (!lastCharacter || !nextCharacter) return;
+    const int lastLevel = lastCharacter->RequiredLevel();
+    const int nextLevel = nextCharacter->RequiredLevel();
     needCharacterSugession = true;
     const float l = static_cast<float>(ExperienceController::GetXpPointsRequiredForLevel(lastLevel));
     const float n = static_cast<float>(ExperienceController::GetXpPointsRequiredForLevel(nextLevel));
@@ -423,7 +426,9 @@ void LevelController::InitialiseCharacterSuggestion() {
     // With the next character's threshold not above the last one, the bar is simply full.
     const float last = n <= l ? 1.0f : (x - l) / (n - l);
     const float current = n <= l ? 1.0f : (x - l + static_cast<float>(level->xpAmount)) / (n - l);
-    if (UICharacterSuggestion* page = Page<UICharacterSuggestion>()) page->SetData(last, current);
+    if (UICharacterSuggestion* page = Page<UICharacterSuggestion>()) {
+        page->SetData(last, current, const_cast<Character*>(nextCharacter));
+    }
 }
 
 void LevelController::IncreaseLevelInSave() {
@@ -469,7 +474,7 @@ void LevelController::OnLevelFailed() {
 
 void LevelController::ReviveCharacter() {
     const RoomData* room = ActiveRoom::GetRoomData();
-    CharacterBehaviour* character = PlayerCharacter();
+    CharacterBehaviour* character = Player();
     if (character && room) character->SetPosition(room->spawnPoint);
     isGameplayActive = true;
     if (character) {
@@ -484,7 +489,7 @@ void LevelController::ReviveCharacter() {
 void LevelController::ReloadRoom() {
     if (!isLevelLoaded || !currentLevelData || currentLevelData->rooms.empty()) return;
     NavMeshController::ClearAgents();
-    CharacterBehaviour* character = PlayerCharacter();
+    CharacterBehaviour* character = Player();
     if (character) {
         character->Disable();
         character->Reload(true);
@@ -512,7 +517,7 @@ void LevelController::UnloadLevel() {
     if (!isLevelLoaded) return;
     isGameplayActive = false;
     NavMeshController::Reset();
-    if (CharacterBehaviour* character = PlayerCharacter()) character->Disable();
+    if (CharacterBehaviour* character = Player()) character->Disable();
     if (loadedLevel) loadedLevel->OnLevelUnloaded();
     ActiveRoom::Unload();
     loadedLevel = nullptr;

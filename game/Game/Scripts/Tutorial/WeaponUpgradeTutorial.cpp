@@ -74,13 +74,13 @@ void WeaponUpgradeTutorial::OnWaitingPageOpened(bool isMainMenu) {
 }
 
 void WeaponUpgradeTutorial::SubscribeToUpgrade() {
-    if (!upgradedToken) upgradedToken = WeaponsController::OnWeaponUpgraded().Add([this] { OnWeaponUpgraded(); });
+    if (!upgradedToken) upgradedToken = WeaponsController::OnWeaponUpgraded.Add([this] { OnWeaponUpgraded(); });
     // Bought before the page opened: nothing is left to show.
     if (WeaponsController::IsTutorialWeaponUpgraded()) OnWeaponUpgraded();
 }
 
 void WeaponUpgradeTutorial::UnsubscribeFromUpgrade() {
-    if (upgradedToken) WeaponsController::OnWeaponUpgraded().Remove(*upgradedToken);
+    if (upgradedToken) WeaponsController::OnWeaponUpgraded.Remove(*upgradedToken);
     upgradedToken.reset();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "game/ExtraComponents/SettingsPanel/SettingsButtonBase.h"
 #include "game/Game/Scripts/Characters/CharactersController.h"
+#include "game/Game/Scripts/Player/BaseCharacterGraphics.h"
 #include "game/Game/Scripts/Player/CharacterBehaviour.h"
 #include "game/Game/Scripts/UI/UICharactersPanel.h"
 #include "game/Game/Scripts/UI/UIGeneralPowerIndicator.h"
@@ -266,6 +267,11 @@ void CharacterPanelUI::OnUpgradeButtonClicked() {
                 if (current && current->changeStage) {
                     PlayUpgradeAnimation(current->stageIndex);
                     if (const CharacterStageData* stage = character->GetCurrentStage()) player->SetGraphics(stage->prefab.Get(), true, true);
+                } else {
+                    if (BaseCharacterGraphics* graphics = player->Graphics()) {
+                        graphics->PlayUpgradeParticle();
+                        graphics->PlayBounceAnimation();
+                    }
                 }
                 if (current) player->SetStats(current->stats);
             }

@@ -45,9 +45,10 @@ void UICharacterSuggestion::Initialise() {
     }
 }
 
-void UICharacterSuggestion::SetData(float last, float current) {
+void UICharacterSuggestion::SetData(float last, float current, Character* characterData) {
     lastProgression = Finite(last);
     currentProgression = Finite(current);
+    character = characterData;
 }
 
 void UICharacterSuggestion::KillCases() {
@@ -69,7 +70,6 @@ void UICharacterSuggestion::PlayShowAnimation() {
     engine::RectTransform* panel = panelRectTransform.Get();
     if (panel) panel->SetSizeDelta(kPanelSmall);
 
-    const Character* character = CharactersController::NextCharacterToUnlock();
     if (character && !character->Stages().empty()) {
         const CharacterStageData& lastStage = character->Stages().back();
         if (engine::Image* image = characterImage.Get()) image->SetSprite(lastStage.previewSprite);

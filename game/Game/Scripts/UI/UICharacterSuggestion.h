@@ -16,6 +16,8 @@
 
 namespace Vornay {
 
+class Character;
+
 class UICharacterSuggestion : public UIPage {
 public:
     engine::Ref<engine::RectTransform> panelRectTransform;
@@ -36,9 +38,9 @@ public:
     void PlayHideAnimation() override;
     void Unload() override;
 
-    // Progress toward the next character to unlock, before and after this level (0 to 1 and more);
-    // non-finite values read 0. The character shown is the characters controller's next one.
-    void SetData(float lastProgression, float currentProgression);
+    // Progress toward that character before and after this level (0 to 1 and more); non-finite
+    // values read 0.
+    void SetData(float lastProgression, float currentProgression, Character* characterData);
     void ContinueButton();
 
     // "99%" for 0.999.
@@ -65,6 +67,7 @@ private:
 
     float lastProgression = 0.0f;
     float currentProgression = 0.0f;
+    Character* character = nullptr;
     std::vector<std::shared_ptr<TweenCase>> cases;
     bool isOpened = false;
     bool continuePressed = false;

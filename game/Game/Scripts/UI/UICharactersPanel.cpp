@@ -22,7 +22,10 @@ void UICharactersPanel::Initialise() {
     UIUpgradesPageBase::Initialise();
     stageStarPool = std::make_unique<Pool>(PoolSettings(stageStarTemplate.Get(), 1, true));
     itemPanels.clear();
-    for (Character* character : CharactersController::Characters()) {
+    CharactersDatabase* charactersDatabase = CharactersController::GetDatabase();
+    if (!charactersDatabase) return;
+    for (Character& characterEntry : charactersDatabase->characters) {
+        Character* character = &characterEntry;
         if (CharacterPanelUI* panel = AddNewPanel()) panel->Initialise(character, this);
     }
 }

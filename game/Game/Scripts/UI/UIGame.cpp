@@ -154,7 +154,7 @@ void UIGame::OnPauseResumeButtonClicked() {
 void UIGame::OnPauseExitButtonClicked() {
     if (exitRequested) return;
     exitRequested = true;
-    GameController::OnLevelExit();
+    GameController::SetGameActive(false);
     UIController::HidePage<UIGame>();
     for (ItemDropBehaviour* item : engine::FindObjectsOfType<ItemDropBehaviour>()) item->ItemDisable();
     const engine::Ref<UIGame> self(this);

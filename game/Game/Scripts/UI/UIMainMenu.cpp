@@ -88,9 +88,8 @@ void UIMainMenu::Initialise() {
         dotsBackground = dots ? dots->GetComponent<engine::Canvas>() : nullptr;
         if (engine::Canvas* canvas = dotsBackground.Get()) {
             canvas->SetWorldCamera(engine::Camera::main());
-            VirtualCameraCase* menuCase = CameraController::GetCamera(CameraType::Menu);
-            if (engine::VirtualCamera* menuCamera = menuCase ? menuCase->VirtualCamera() : nullptr) {
-                canvas->SetPlaneDistance(menuCamera->lens().farClipPlane - 0.1f);
+            if (VirtualCameraCase* menuCamera = CameraController::GetCamera(CameraType::Menu)) {
+                canvas->SetPlaneDistance((menuCamera->VirtualCamera() ? menuCamera->VirtualCamera()->lens().farClipPlane : 1000.0f) - 0.1f);
             }
         }
     }

@@ -14,9 +14,10 @@ void UIWeaponPage::Initialise() {
     UIUpgradesPageBase::Initialise();
     if (!weaponController) weaponController = WeaponsController::Instance();
     itemPanels.clear();
-    const std::vector<WeaponData*> weapons = WeaponsController::Weapons();
-    for (std::size_t i = 0; i < weapons.size(); ++i) {
-        WeaponData* weapon = weapons[i];
+    WeaponDatabase* weaponDatabase = WeaponsController::Database();
+    if (!weaponDatabase) return;
+    for (std::size_t i = 0; i < weaponDatabase->weapons.size(); ++i) {
+        WeaponData* weapon = &weaponDatabase->weapons[i];
         if (WeaponPanelUI* panel = AddNewPanel()) {
             panel->Init(weaponController, weapon ? WeaponsController::GetWeaponUpgrade(weapon->Type()) : nullptr, weapon,
                         static_cast<int>(i));
@@ -26,7 +27,7 @@ void UIWeaponPage::Initialise() {
     weaponTokens.push_back(WeaponsController::OnWeaponUnlocked.Add([self](WeaponData*) {
         if (UIWeaponPage* page = self.Get()) page->UpdateUI();
     }));
-    upgradedToken = WeaponsController::OnWeaponUpgraded().Add([self] {
+    upgradedToken = WeaponsController::OnWeaponUpgraded.Add([self] {
         if (UIWeaponPage* page = self.Get()) page->UpdateUI();
     });
 }
@@ -35,7 +36,7 @@ void UIWeaponPage::OnDestroy() {
     UIUpgradesPageBase::OnDestroy();
     for (engine::EventToken token : weaponTokens) WeaponsController::OnWeaponUnlocked.Remove(token);
     weaponTokens.clear();
-    if (upgradedToken) WeaponsController::OnWeaponUpgraded().Remove(*upgradedToken);
+    if (upgradedToken) WeaponsController::OnWeaponUpgraded.Remove(*upgradedToken);
     upgradedToken.reset();
 }
 

@@ -22,7 +22,7 @@ void SetFocus(const engine::Ref<UIGamepadButton>& button, bool focus) {
 }
 
 int StagePower(const BaseUpgradeStage* stage) {
-    const auto* weaponStage = dynamic_cast<const BaseWeaponUpgradeStage*>(stage);
+    const auto* weaponStage = static_cast<const BaseWeaponUpgradeStage*>(stage);
     return weaponStage ? weaponStage->Power() : 0;
 }
 }  // namespace
@@ -32,7 +32,7 @@ void WeaponPanelUI::OnDisable() { Unsubscribe(); }
 void WeaponPanelUI::OnDestroy() { Unsubscribe(); }
 
 void WeaponPanelUI::Unsubscribe() {
-    if (selectedToken) WeaponsController::OnNewWeaponSelected().Remove(*selectedToken);
+    if (selectedToken) WeaponsController::OnNewWeaponSelected.Remove(*selectedToken);
     selectedToken.reset();
 }
 
@@ -52,9 +52,9 @@ void WeaponPanelUI::Init(WeaponsController* controller, BaseWeaponUpgrade* weapo
         });
     }
     if (data) {
-        if (engine::Text* name = weaponName.Get()) name->SetText(data->Name());
-        if (engine::Image* image = weaponImage.Get()) image->SetSprite(data->Icon());
-        if (const RarityData* rarity = WeaponsController::GetRarityData(data->Rarity())) {
+        if (engine::Text* name = weaponName.Get()) name->SetText(data->name);
+        if (engine::Image* image = weaponImage.Get()) image->SetSprite(data->icon);
+        if (const RarityData* rarity = WeaponsController::GetRarityData(data->rarity)) {
             if (engine::Image* back = weaponBackImage.Get()) back->SetColor(rarity->mainColor);
             if (engine::Text* text = rarityText.Get()) {
                 text->SetText(rarity->name);
@@ -65,7 +65,7 @@ void WeaponPanelUI::Init(WeaponsController* controller, BaseWeaponUpgrade* weapo
     UpdateUI();
     UpdateSelectionState();
     Unsubscribe();
-    selectedToken = WeaponsController::OnNewWeaponSelected().Add([self] {
+    selectedToken = WeaponsController::OnNewWeaponSelected.Add([self] {
         if (WeaponPanelUI* panel = self.Get()) panel->UpdateSelectionState();
     });
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The player's weapons.
+// The guns.
 
 #include "engine/core/Enum.h"
 
