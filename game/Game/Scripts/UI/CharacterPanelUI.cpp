@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/assets/Registration.h"
+#include "game/Game/Scripts/UI/ScreenObjects.h"
 #include "engine/core/Debug.h"
 #include "engine/render/Sprite.h"
 #include "game/ExtraComponents/SettingsPanel/SettingsButtonBase.h"
@@ -23,9 +24,6 @@ namespace Vornay {
 ENGINE_COMPONENT(CharacterPanelUI);
 
 namespace {
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* go = object.Get()) go->SetActive(shown);
-}
 
 std::string Upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -86,15 +84,15 @@ void CharacterPanelUI::Initialise(Vornay::Character* characterData, UICharacters
         if (engine::Text* title = titleText.Get()) title->SetText(Upper(character->Name()));
         storedIsLocked = false;
         if (CharactersController::SelectedCharacter() == character) Select();
-        Show(lockedStateObject, false);
-        Show(upgradesStateObject, true);
-        Show(powerObject, true);
+        ShowObject(lockedStateObject, false);
+        ShowObject(upgradesStateObject, true);
+        ShowObject(powerObject, true);
         RedrawUpgradeElements();
         RedrawPower();
     } else {
         if (engine::Text* title = titleText.Get()) title->SetText(LOCKED_NAME);
         storedIsLocked = true;
-        Show(powerObject, false);
+        ShowObject(powerObject, false);
         if (engine::Image* preview = previewImage.Get()) {
             preview->SetSprite(character->LockedSprite());
             preview->SetColor(lockedPreviewColor);
@@ -117,7 +115,7 @@ void CharacterPanelUI::RedrawUpgradeElements() {
         for (auto& pip : upgradesStatesImages) {
             if (engine::Image* p = pip.Get()) p->SetColor(upgradeStateActiveColor);
         }
-        Show(upgradesMaxObject, true);
+        ShowObject(upgradesMaxObject, true);
         if (engine::Button* buy = upgradesBuyButton.Get()) buy->gameObject()->SetActive(false);
         SetFocus(gamepadButton, false);
         return;
@@ -125,7 +123,7 @@ void CharacterPanelUI::RedrawUpgradeElements() {
     for (std::size_t i = 0; i < upgradesStatesImages.size() && static_cast<int>(i) < level; ++i) {
         if (engine::Image* p = upgradesStatesImages[i].Get()) p->SetColor(upgradeStateActiveColor);
     }
-    Show(upgradesMaxObject, false);
+    ShowObject(upgradesMaxObject, false);
     if (engine::Button* buy = upgradesBuyButton.Get()) buy->gameObject()->SetActive(true);
     RedrawUpgradeButton();
 }
@@ -154,12 +152,12 @@ void CharacterPanelUI::RedrawPower() {
 }
 
 void CharacterPanelUI::SetRequiredLevel(int level) {
-    Show(lockedStateObject, true);
+    ShowObject(lockedStateObject, true);
     if (engine::Text* text = lockedStateText.Get()) text->SetText(std::to_string(level));
 }
 
 void CharacterPanelUI::Deselect() {
-    Show(selectionImage, false);
+    ShowObject(selectionImage, false);
     SetFocus(gamepadButton, false);
 }
 
@@ -167,7 +165,7 @@ void CharacterPanelUI::UnselectCharacter() { Deselect(); }
 
 void CharacterPanelUI::Select() {
     if (CharacterPanelUI* previous = selectedCharacterPanelUI.Get(); previous && previous != this) previous->Deselect();
-    Show(selectionImage, true);
+    ShowObject(selectionImage, true);
     selectedCharacterPanelUI = this;
     UIGeneralPowerIndicator::UpdateText(false);
     RedrawUpgradeButton();
@@ -204,9 +202,9 @@ void CharacterPanelUI::OnPanelOpened() {
 }
 
 void CharacterPanelUI::ShowUnlockedView() {
-    Show(lockedStateObject, false);
-    Show(powerObject, true);
-    Show(upgradesStateObject, true);
+    ShowObject(lockedStateObject, false);
+    ShowObject(powerObject, true);
+    ShowObject(upgradesStateObject, true);
     if (character) {
         if (engine::Text* title = titleText.Get()) title->SetText(Upper(character->Name()));
     }
@@ -249,7 +247,7 @@ void CharacterPanelUI::PlayUpgradeAnimation() {
         done();
     }
     const bool maxed = character->IsMaxUpgrade();
-    Show(upgradesMaxObject, maxed);
+    ShowObject(upgradesMaxObject, maxed);
     if (engine::Button* buy = upgradesBuyButton.Get()) buy->gameObject()->SetActive(!maxed);
 }
 
