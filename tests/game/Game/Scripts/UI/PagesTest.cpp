@@ -15,6 +15,7 @@
 #include "game/Game/Scripts/UI/UICharactersPanel.h"
 #include "game/Game/Scripts/UI/UIComplete.h"
 #include "game/Game/Scripts/UI/UIGame.h"
+#include "game/Game/Scripts/UI/UIGeneralPowerIndicator.h"
 #include "game/Game/Scripts/UI/UIGameOver.h"
 #include "game/Game/Scripts/UI/UIMainMenu.h"
 #include "game/Game/Scripts/UI/UIUpgradesPageBase.h"
@@ -230,4 +231,24 @@ TEST_F(PagesTest, TwoTapsOnATabOpenItsPageOnce) {
     RunFor(1.0f);
     EXPECT_EQ(Count<UICharactersPanel>(closed), 1);
     EXPECT_EQ(Count<UIMainMenu>(opened), 2);
+}
+
+TEST_F(PagesTest, PowerIndicatorWritesAtOnceOrAfterItsPushAndOnlyTheLatestCallWrites) {
+    auto* power = Find("Coin Overlay/Power Indicator/Text")->GetComponent<engine::Text>();
+    UIGeneralPowerIndicator::UpdateText(false);
+    const std::string value = power->text();
+    EXPECT_NE(value, "");
+    power->SetText("old");
+    UIGeneralPowerIndicator::UpdateText(true);
+    EXPECT_TRUE(Active("Coin Overlay/Power Indicator/Arrow"));
+    RunFor(0.25f);
+    EXPECT_EQ(power->text(), "old");
+    // A second highlight cancels the first one's pending write.
+    UIGeneralPowerIndicator::UpdateText(true);
+    RunFor(0.375f);
+    EXPECT_EQ(power->text(), "old");
+    RunFor(0.25f);
+    EXPECT_EQ(power->text(), value);
+    RunFor(1.5f);
+    EXPECT_FALSE(Active("Coin Overlay/Power Indicator/Arrow"));
 }
