@@ -55,6 +55,9 @@ public:
     void SetConnectTimeout(double seconds);
     // The floor under the transfer's speed over a window of whole seconds (at least 1).
     void SetLowSpeedLimit(long bytesPerSecond, long windowSeconds);
+    // A smaller reply limit for this request (at most kMaxResponseBytes); a larger reply ends as
+    // DataProcessingError.
+    void SetMaxResponseBytes(std::size_t bytes);
 
     // Starts the transfer; `onComplete` runs on the main thread when it ends, on a later frame.
     // Returns the request itself so that a routine can `co_await` it. A second call is refused.
@@ -82,6 +85,7 @@ public:
     [[nodiscard]] const std::string& method() const { return method_; }
     [[nodiscard]] double timeout() const { return timeout_; }
     [[nodiscard]] double connectTimeout() const { return connectTimeout_; }
+    [[nodiscard]] std::size_t maxResponseBytes() const { return maxResponseBytes_; }
 
     HttpRequest(std::string url, std::string method);
     ~HttpRequest();
@@ -101,6 +105,7 @@ private:
     double connectTimeout_ = kDefaultConnectTimeout;
     long lowSpeedBytesPerSecond_ = kDefaultLowSpeedBytesPerSecond;
     long lowSpeedWindowSeconds_ = kDefaultLowSpeedWindowSeconds;
+    std::size_t maxResponseBytes_ = kMaxResponseBytes;
     bool wantsTexture_ = false;
     bool sent_ = false;
     bool abortRequested_ = false;
