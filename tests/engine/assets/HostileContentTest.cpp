@@ -19,6 +19,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/sdk/RemoteConfigStandIn.h"
 #include "engine/storage/DataFolder.h"
+#include "fuzz/FuzzRecord.h"
 #include "support/TestFolder.h"
 #include "TestPaths.h"
 
@@ -26,28 +27,20 @@ using namespace engine;
 
 namespace {
 
-ENGINE_ENUM(Stance, Idle = 0, Run = 1, Hide = 4)
-
-class NumberRecord : public Asset {
+// The fuzz entries' record, with every field kind, as a data asset.
+class NumberRecord : public Asset, public fuzz::FuzzRecord {
 public:
-    int count = 7;
-    std::uint8_t small = 1;
-    std::int64_t wide = 2;
-    std::uint64_t unsignedWide = 3;
-    float ratio = 0.5f;
-    double precise = 0.25;
-    Stance stance = Stance::Idle;
-    std::vector<int> list;
+    NumberRecord() {
+        count = 7;
+        small = 1;
+        wide = 2;
+        unsignedWide = 3;
+        ratio = 0.5f;
+        precise = 0.25;
+    }
     template <class V>
     void Fields(V& v) {
-        v("count", count);
-        v("small", small);
-        v("wide", wide);
-        v("unsignedWide", unsignedWide);
-        v("ratio", ratio);
-        v("precise", precise);
-        v("stance", stance);
-        v("list", list);
+        FuzzRecord::Fields(v);
     }
 };
 ENGINE_ASSET(NumberRecord);
@@ -112,7 +105,7 @@ TEST_F(HostileContentTest, EveryKindOfBadNumberOrNestingIsAContentErrorWithFileA
     };
     const std::vector<Case> cases = {
         {"Overflow", R"({"$type": "NumberRecord", "ratio": 1e400})", "ratio", "the number 1e400 is beyond the range"},
-        {"OverflowInArray", R"({"$type": "NumberRecord", "list": [1, -2e999]})", "list[1]", "beyond the range"},
+        {"OverflowInArray", R"({"$type": "NumberRecord", "levels": [1, -2e999]})", "levels[1]", "beyond the range"},
         {"FloatBeyondFloat", R"({"$type": "NumberRecord", "ratio": 1e39})", "ratio", "finite number within the range of a float"},
         {"InfinityText", R"({"$type": "NumberRecord", "precise": "Infinity"})", "precise", "expected a finite number"},
         {"Fraction", R"({"$type": "NumberRecord", "count": 2.5})", "count", "expected an integer from"},
@@ -121,11 +114,11 @@ TEST_F(HostileContentTest, EveryKindOfBadNumberOrNestingIsAContentErrorWithFileA
         {"ByteOutOfRange", R"({"$type": "NumberRecord", "small": 256})", "small", "expected an integer from 0 to 255"},
         {"NegativeUnsigned", R"({"$type": "NumberRecord", "unsignedWide": -1})", "unsignedWide", "expected an integer from 0"},
         {"Int64Wraps", R"({"$type": "NumberRecord", "wide": 18446744073709551615})", "wide", "expected an integer from"},
-        {"UndeclaredEnum", R"({"$type": "NumberRecord", "stance": 3})", "stance", "3 is not a value of Stance"},
-        {"EnumFraction", R"({"$type": "NumberRecord", "stance": 1.5})", "stance", "expected a value of the enumeration"},
-        {"DeepArrays", R"({"$type": "NumberRecord", "list": )" + Nested("[", "]", "1", 5000) + "}",
-         "list" + Nested("[0]", "", "", 255), "nested deeper than 256 levels"},
-        {"InvalidUtf8", "{\"$type\": \"NumberRecord\", \"list\": [\"\xff\"]}", "list[0]", "malformed JSON"},
+        {"UndeclaredEnum", R"({"$type": "NumberRecord", "kind": 3})", "kind", "3 is not a value of FuzzKind"},
+        {"EnumFraction", R"({"$type": "NumberRecord", "kind": 1.5})", "kind", "expected a value of the enumeration"},
+        {"DeepArrays", R"({"$type": "NumberRecord", "levels": )" + Nested("[", "]", "1", 5000) + "}",
+         "levels" + Nested("[0]", "", "", 255), "nested deeper than 256 levels"},
+        {"InvalidUtf8", "{\"$type\": \"NumberRecord\", \"name\": \"\xff\"}", "name", "malformed JSON"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,7 +128,7 @@ TEST_F(HostileContentTest, EveryKindOfBadNumberOrNestingIsAContentErrorWithFileA
     }
     // In range, integral and declared values still read, a whole float into an integer included.
     Write("data/Good", R"({"$type": "NumberRecord", "count": 4.0, "small": 255, "wide": -9223372036854775808,
-        "unsignedWide": 18446744073709551615, "ratio": 3.4028235e38, "stance": 4, "list": [1, 2]})");
+        "unsignedWide": 18446744073709551615, "ratio": 3.4028235e38, "kind": 5, "levels": [1, 2]})");
     const auto* good = Resources::Load<NumberRecord>("data/Good");
     ASSERT_NE(good, nullptr);
     EXPECT_EQ(good->count, 4);
@@ -143,7 +136,7 @@ TEST_F(HostileContentTest, EveryKindOfBadNumberOrNestingIsAContentErrorWithFileA
     EXPECT_EQ(good->wide, std::numeric_limits<std::int64_t>::min());
     EXPECT_EQ(good->unsignedWide, std::numeric_limits<std::uint64_t>::max());
     EXPECT_EQ(good->ratio, std::numeric_limits<float>::max());
-    EXPECT_EQ(good->stance, Stance::Hide);
+    EXPECT_EQ(good->kind, fuzz::FuzzKind::Five);
 }
 
 TEST_F(HostileContentTest, DeepTreesAndLongChainsAreRefusedBeforeAnythingRecurses) {
@@ -251,7 +244,7 @@ TEST(LenientJsonTest, NumbersTheFieldCannotHoldKeepTheDefaultWithALogLine) {
         {R"({"wide": 18446744073709551615})", "wide"},
         {R"({"small": -1})", "small"},
         {R"({"ratio": 1e300})", "ratio"},
-        {R"({"stance": 2})", "stance"},
+        {R"({"kind": 2})", "kind"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -262,13 +255,13 @@ TEST(LenientJsonTest, NumbersTheFieldCannotHoldKeepTheDefaultWithALogLine) {
         EXPECT_EQ(r.wide, 2);
         EXPECT_EQ(r.small, 1);
         EXPECT_EQ(r.ratio, 0.5f);
-        EXPECT_EQ(r.stance, Stance::Idle);
+        EXPECT_EQ(r.kind, fuzz::FuzzKind::None);
         EXPECT_TRUE(log.ContainsSubstring(std::string("field '") + c.field + "'"));
     }
     // Texts that cannot be parsed at all read as no value.
     NumberRecord r;
     EXPECT_FALSE(FromJsonText(R"({"ratio": 1e400})", r));
-    EXPECT_FALSE(FromJsonText(Nested("{\"list\":", "}", "[]", 10000), r));
+    EXPECT_FALSE(FromJsonText(Nested("{\"inner\":", "}", "{}", 10000), r));
     // The writer's forms of values that are not finite read back.
     EXPECT_TRUE(FromJsonText(R"({"ratio": "-Infinity", "count": 9.0})", r));
     EXPECT_EQ(r.ratio, -std::numeric_limits<float>::infinity());
