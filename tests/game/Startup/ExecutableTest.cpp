@@ -88,9 +88,9 @@ TEST(GameExecutable, BadContentEndsTheRunWithExitThreeNamingFileAndField) {
         std::string expected;   // in the output: file, field and problem
     };
     const std::vector<Case> cases = {
-        {"game scene, loaded in the background", "scenes/Game.json", "\"farClipPlane\": 200",
-         "\"farClipPlane\": 200, \"farClip\": 1",
-         "scenes/Game.json: field 'objects[0].components[0].farClip': unknown field"},
+        {"game scene, loaded in the background", "scenes/Game.json", "{\"template\": \"prefabs/game/CameraRig\"}",
+         "{\"template\": \"prefabs/game/CameraRig\", \"farClip\": 1}",
+         "scenes/Game.json: field 'objects[0].farClip': unknown key"},
         {"physics settings", "settings/physics.json", "\"$type\": \"PhysicsSettings\",",
          "\"$type\": \"PhysicsSettings\", \"gravity\": [0, 1e400, 0],",
          "settings/physics.json: field 'gravity[1]': the number 1e400 is beyond the range of numbers"},
