@@ -69,13 +69,7 @@ void BaseEnemyBehavior::Awake() {
         walkingSpeed = runningSpeed / 2.0f;
     }
     if (auto* collider = baseHitCollider.Get()) collider->SetEnabled(true);
-    for (engine::Component* c : gameObject()->GetComponents<engine::Component>()) {
-        if (auto* machine = dynamic_cast<IStateMachine*>(c)) {
-            stateMachine = machine;
-            stateMachineComponent = dynamic_cast<engine::Behaviour*>(c);
-            break;
-        }
-    }
+    FindStateMachine();
     for (auto& rig : weapons) {
         if (auto* r = rig.Get()) r->Initialise(this);
     }
@@ -435,17 +429,29 @@ void BaseEnemyBehavior::Unload() {
     }
 }
 
+void BaseEnemyBehavior::FindStateMachine() {
+    if (stateMachine) return;
+    for (engine::Component* c : gameObject()->GetComponents<engine::Component>()) {
+        if (auto* machine = dynamic_cast<IStateMachine*>(c)) {
+            stateMachine = machine;
+            return;
+        }
+    }
+}
+
 void BaseEnemyBehavior::StartStateMachine() {
-    if (!stateMachine) return;
+    FindStateMachine();
+    IStateMachine* machine = stateMachine.Get();
+    if (!machine) return;
     StopStateMachine();
     machineRunning = true;
-    stateMachine->StartMachine();
+    machine->StartMachine();
 }
 
 void BaseEnemyBehavior::StopStateMachine() {
-    if (!stateMachine || !machineRunning) return;
+    const bool wasRunning = machineRunning;
     machineRunning = false;
-    stateMachine->StopMachine();
+    if (IStateMachine* machine = stateMachine.Get(); machine && wasRunning) machine->StopMachine();
 }
 
 void BaseEnemyBehavior::Track(const std::shared_ptr<TweenCase>& tweenCase) {

@@ -121,6 +121,8 @@ public:
     [[nodiscard]] bool IsStuned() const { return isStuned; }
     [[nodiscard]] bool IsElite() const { return tier == EnemyTier::Elite; }
     [[nodiscard]] bool IsVisible() const;
+    // The size of the player's target ring around this enemy.
+    [[nodiscard]] float TargetRingSize() const { return stats->TargetRingSize(); }
     [[nodiscard]] bool HasTakenDamage() const { return hasTakenDamage; }
     [[nodiscard]] float VisionRange() const { return visionRange; }
     [[nodiscard]] float RunningSpeed() const { return runningSpeed; }
@@ -128,7 +130,7 @@ public:
     bool IsWalking = false;
     [[nodiscard]] engine::NavMeshAgent* NavMeshAgent() const { return navMeshAgent.Get(); }
     [[nodiscard]] engine::Animator* Animator() const { return animatorRef.Get(); }
-    [[nodiscard]] IStateMachine* StateMachine() const { return stateMachine; }
+    [[nodiscard]] IStateMachine* StateMachine() const { return stateMachine.Get(); }
     [[nodiscard]] engine::Transform* Target() const { return target.Get(); }
     [[nodiscard]] CharacterBehaviour* Character() const { return characterBehaviour.Get(); }
     [[nodiscard]] engine::Vector3 Position() const;
@@ -173,13 +175,13 @@ protected:
     void KillTracked();
     // The machine's start and stop, remembered so an unload stops a running machine exactly once.
     void StartStateMachine();
+    void FindStateMachine();
     void StopStateMachine();
 
     std::shared_ptr<EnemyStats> stats = std::make_shared<EnemyStats>();
     Vornay::EnemyData enemyData;
     float visionRange = 0.0f;
-    IStateMachine* stateMachine = nullptr;
-    engine::Ref<engine::Behaviour> stateMachineComponent;
+    engine::Ref<IStateMachine> stateMachine;
     float currentHealth = 0.0f;
     bool isDead = true;
     bool isStuned = false;

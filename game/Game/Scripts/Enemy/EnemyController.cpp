@@ -29,7 +29,7 @@ void EnemyController::Initialise() {
 }
 
 void EnemyController::OnLevelWillBeStarted() {
-    if (database) database->SetCurrentCharacterStats(CurrentCharacterHealth(), CurrentWeaponDamage());
+    if (EnemiesDatabase* db = Database()) db->SetCurrentCharacterStats(CurrentCharacterHealth(), CurrentWeaponDamage());
 }
 
 void EnemyController::OnDestroy() {

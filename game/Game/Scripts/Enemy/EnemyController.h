@@ -25,7 +25,9 @@ public:
     engine::Ref<engine::RectTransform> indicatorsContainer;
 
     void Initialise();
-    void OnLevelWillBeStarted();
+    // Rescales every kind to the player's current character and gun (the level controller calls it
+    // when gameplay starts).
+    static void OnLevelWillBeStarted();
     void OnDestroy() override;
 
     [[nodiscard]] static EnemyController* Instance() { return instance.Get(); }
