@@ -184,17 +184,8 @@ private:
                     texture);
     }
 
-    static Color MaterialColor(const Renderer& renderer) {
-        static const int colorId = Shader::PropertyToID("_Color");
-        Color c = Color::white;
-        if (const Material* m = renderer.sharedMaterial(); m && m->properties().HasColor(colorId))
-            c = m->GetColor(colorId);
-        if (renderer.propertyBlock().HasColor(colorId)) c = renderer.propertyBlock().GetColor(colorId);
-        return c;
-    }
-
     void AddMesh(const Mesh& mesh, const Matrix4x4& toWorld, const Renderer& renderer) {
-        const Color base = MaterialColor(renderer);
+        const Color base = WorldDrawing::FlatColor(renderer);
         if (base.a <= 0.0f) return;
         const auto& positions = mesh.vertices();
         const auto& colors = mesh.colors();
@@ -349,6 +340,39 @@ void WorldDrawing::AddCamera(Picture& picture, const Camera& camera) {
     Collector collector(camera, picture.height());
     Engine::Get().ForEachGameObject([&](GameObject& go) { collector.Visit(go); }, false);
     collector.Emit(picture);
+}
+
+Color WorldDrawing::FlatColor(const Renderer& renderer) {
+    static const int baseColorId = Shader::PropertyToID("_BaseColor");
+    static const int colorId = Shader::PropertyToID("_Color");
+    static const int emissionId = Shader::PropertyToID("_EmissionColor");
+    const MaterialPropertyBlock& block = renderer.propertyBlock();
+    const Material* material = renderer.sharedMaterial();
+    // The first of the ids found, the block before the material.
+    auto find = [&](std::initializer_list<int> ids, Color& out) {
+        for (int id : ids) {
+            if (block.HasColor(id)) {
+                out = block.GetColor(id);
+                return true;
+            }
+        }
+        for (int id : ids) {
+            if (material && material->properties().HasColor(id)) {
+                out = material->GetColor(id);
+                return true;
+            }
+        }
+        return false;
+    };
+    Color base = Color::white;
+    find({baseColorId, colorId}, base);
+    Color emission{0.0f, 0.0f, 0.0f, 0.0f};
+    if (find({emissionId}, emission)) {
+        base.r = std::min(base.r + emission.r, 1.0f);
+        base.g = std::min(base.g + emission.g, 1.0f);
+        base.b = std::min(base.b + emission.b, 1.0f);
+    }
+    return base;
 }
 
 void WorldDrawing::AddCameras(Picture& picture) {

@@ -87,7 +87,7 @@ std::string Trim(std::string_view s) {
 std::size_t HttpClient::OnBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* request = static_cast<HttpRequest*>(user);
     const std::size_t bytes = size * count;
-    if (request->response_.size() + bytes > HttpRequest::kMaxResponseBytes) {
+    if (request->response_.size() + bytes > request->maxResponseBytes_) {
         request->responseTooLarge_ = true;
         return 0;  // makes curl stop with a write error
     }
@@ -236,7 +236,7 @@ void HttpClient::Poll() {
             else r.result_ = HttpResult::Success;
         } else if (r.responseTooLarge_) {
             r.result_ = HttpResult::DataProcessingError;
-            r.error_ = "The reply is larger than " + std::to_string(HttpRequest::kMaxResponseBytes) + " bytes";
+            r.error_ = "The reply is larger than " + std::to_string(r.maxResponseBytes_) + " bytes";
         } else {
             r.result_ = HttpResult::ConnectionError;
             r.error_ = ConnectionErrorText(static_cast<CURLcode>(code), detail.c_str());

@@ -95,6 +95,8 @@ void HttpRequest::SetTimeout(double seconds) { timeout_ = seconds; }
 
 void HttpRequest::SetConnectTimeout(double seconds) { connectTimeout_ = seconds; }
 
+void HttpRequest::SetMaxResponseBytes(std::size_t bytes) { maxResponseBytes_ = std::min(bytes, kMaxResponseBytes); }
+
 std::shared_ptr<HttpRequest> HttpRequest::SendWebRequest(Callback onComplete) {
     auto self = shared_from_this();
     if (sent_) {

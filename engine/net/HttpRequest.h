@@ -49,6 +49,9 @@ public:
     // Seconds; 0 or less means no limit.
     void SetTimeout(double seconds);
     void SetConnectTimeout(double seconds);
+    // A smaller reply limit for this request (at most kMaxResponseBytes); a larger reply ends as
+    // DataProcessingError.
+    void SetMaxResponseBytes(std::size_t bytes);
 
     // Starts the transfer; `onComplete` runs on the main thread when it ends, on a later frame.
     // Returns the request itself so that a routine can `co_await` it. A second call is refused.
@@ -76,6 +79,7 @@ public:
     [[nodiscard]] const std::string& method() const { return method_; }
     [[nodiscard]] double timeout() const { return timeout_; }
     [[nodiscard]] double connectTimeout() const { return connectTimeout_; }
+    [[nodiscard]] std::size_t maxResponseBytes() const { return maxResponseBytes_; }
 
     HttpRequest(std::string url, std::string method);
     ~HttpRequest();
@@ -93,6 +97,7 @@ private:
     std::vector<std::pair<std::string, std::string>> headers_;
     double timeout_ = kDefaultTimeout;
     double connectTimeout_ = kDefaultConnectTimeout;
+    std::size_t maxResponseBytes_ = kMaxResponseBytes;
     bool wantsTexture_ = false;
     bool sent_ = false;
     bool abortRequested_ = false;

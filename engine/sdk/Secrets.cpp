@@ -64,7 +64,7 @@ std::string Problem(std::string_view name, const std::string& value) {
     if (name == Secrets::kClientPublicKey || name == Secrets::kServerPublicKey) {
         return RsaKey::FromPublicPem(value) ? "" : "not an RSA public key in PEM";
     }
-    if (name == Secrets::kServiceUrl || name == Secrets::kAdInfoUrl) {
+    if (name == Secrets::kServiceUrl || name == Secrets::kAdInfoUrl || name == Secrets::kAnalyticsUrl) {
         const auto parts = Url::Parse(value);
         if (parts && parts->scheme == "https") return {};
         if (parts && parts->scheme == "http" && Url::IsLoopbackHost(parts->host)) return {};

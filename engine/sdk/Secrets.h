@@ -24,6 +24,8 @@ public:
     static constexpr const char* kServerPublicKey = "serverPublicKey";    // replies are recovered with it
     static constexpr const char* kAnalyticsApiSecret = "analyticsApiSecret";
     static constexpr const char* kAnalyticsAppId = "analyticsAppId";
+    static constexpr const char* kAnalyticsUrl = "analyticsUrl";                      // the measurement protocol's host
+    static constexpr const char* kAnalyticsAppIdParameter = "analyticsAppIdParameter";  // the app id's query name
 
     // The value of a name, when it is set and passes its check.
     static std::optional<std::string> Get(std::string_view name);

@@ -20,13 +20,7 @@ ENGINE_COMPONENT(GraphicRaycaster);
 
 Canvas* GraphicRaycaster::canvas() const { return GetComponent<Canvas>(); }
 
-Camera* GraphicRaycaster::eventCamera() const {
-    const Canvas* c = canvas();
-    if (!c || c->renderMode() == RenderMode::ScreenSpaceOverlay) return nullptr;
-    Camera* cam = c->rootCanvas()->worldCamera();
-    if (c->renderMode() == RenderMode::ScreenSpaceCamera) return cam;
-    return cam ? cam : Camera::main();
-}
+Camera* GraphicRaycaster::eventCamera() const { return RectTransformUtility::CanvasCamera(canvas()); }
 
 int GraphicRaycaster::sortOrderPriority() const {
     const Canvas* c = canvas();

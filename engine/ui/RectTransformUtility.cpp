@@ -30,6 +30,24 @@ Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* cam, const Vector
     return {s.x, s.y};
 }
 
+Camera* RectTransformUtility::CanvasCamera(const Canvas* canvas) {
+    if (!canvas || canvas->renderMode() == RenderMode::ScreenSpaceOverlay) return nullptr;
+    const Canvas* root = canvas->rootCanvas();
+    Camera* cam = root ? root->worldCamera() : canvas->worldCamera();
+    if (canvas->renderMode() == RenderMode::ScreenSpaceCamera) return cam;
+    return cam ? cam : Camera::main();
+}
+
+Vector2 RectTransformUtility::RectToScreenPoint(const RectTransform* rect) {
+    if (!rect) return Vector2::zero;
+    Canvas::ForceUpdateCanvases();
+    std::array<Vector3, 4> corners;
+    rect->GetWorldCorners(corners);
+    const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    const Canvas* canvas = rect->GetComponentInParent<Canvas>();
+    return WorldToScreenPoint(CanvasCamera(canvas), centre);
+}
+
 bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform* rect, const Vector2& screenPoint,
                                                               const Camera* cam, Vector3& worldPoint) {
     worldPoint = Vector3::zero;

@@ -32,6 +32,14 @@ public:
                                                            const Camera* cam = nullptr,
                                                            const Vector4& offset = Vector4::zero);
 
+    // The screen pixel under the rect's centre as its canvas is drawn, in any render mode: where a
+    // finger lands to hit the rect. Lays the canvases out first. Without a canvas, the point that
+    // an overlay would give.
+    [[nodiscard]] static Vector2 RectToScreenPoint(const RectTransform* rect);
+    // The camera through which the canvas is seen: none for an overlay (and for a camera-mode
+    // canvas without a camera), the main camera for a world-space canvas without its own.
+    [[nodiscard]] static Camera* CanvasCamera(const Canvas* canvas);
+
     // A point in the element's local space moved to the nearest whole screen pixel.
     [[nodiscard]] static Vector2 PixelAdjustPoint(const Vector2& point, const Transform* elementTransform,
                                                   const Canvas* canvas);

@@ -148,3 +148,29 @@ TEST(WorldDrawing, SpritesAreTexturedQuadsAndParticlesSquaresFacingTheCamera) {
 }
 
 }  // namespace
+
+TEST(WorldDrawing, FlatColourTakesTheBaseColourThenColourPlusEmissionWithTheBlockBeforeTheMaterial) {
+    TestWorld world;
+    MeshRenderer* renderer = GameObject::Create("Body")->AddComponent<MeshRenderer>();
+    const auto flat = [&] { return WorldDrawing::FlatColor(*renderer); };
+    EXPECT_EQ(flat(), Color::white);  // no material at all
+
+    Material* material = Material::Create(Shader::Find("Standard"));
+    renderer->SetSharedMaterial(material);
+    material->SetColor("_Color", Color{0.0f, 1.0f, 0.0f, 1.0f});
+    EXPECT_EQ(flat(), (Color{0.0f, 1.0f, 0.0f, 1.0f}));
+    material->SetColor("_BaseColor", Color{1.0f, 0.0f, 0.0f, 1.0f});
+    EXPECT_EQ(flat(), (Color{1.0f, 0.0f, 0.0f, 1.0f}));
+
+    MaterialPropertyBlock block;
+    block.SetColor("_Color", Color{0.0f, 0.0f, 1.0f, 0.5f});
+    renderer->SetPropertyBlock(block);
+    EXPECT_EQ(flat(), (Color{0.0f, 0.0f, 1.0f, 0.5f}));
+
+    // The hit flash: emission added on top, each channel at most 1, alpha kept.
+    block.SetColor("_EmissionColor", Color{0.5f, 0.5f, 0.5f, 1.0f});
+    renderer->SetPropertyBlock(block);
+    EXPECT_EQ(flat(), (Color{0.5f, 0.5f, 1.0f, 0.5f}));
+    material->SetColor("_EmissionColor", Color{1.0f, 1.0f, 1.0f, 1.0f});
+    EXPECT_EQ(flat(), (Color{0.5f, 0.5f, 1.0f, 0.5f}));
+}

@@ -1,5 +1,5 @@
 #pragma once
-// Placeholder of the currency kinds.
+// The game's money kinds; the number is part of the save object's name ("currency:0").
 
 #include "engine/core/Enum.h"
 

@@ -1,23 +1,37 @@
 #pragma once
-// Placeholder of one drop entry: what an enemy leaves behind.
+// One reward entry: authored in levels, created at run time when rewards are split.
 
-#include "engine/core/Enum.h"
+#include "game/Game/Scripts/DropAndChests/DropableItemType.h"
 #include "game/Game/Scripts/WeaponSystem/WeaponType.h"
 #include "game/Modules/CurrenciesModule/CurrencyType.h"
 
 namespace Vornay {
 
-ENGINE_ENUM(DropableItemType, None = -1, Currency = 0, WeaponCard = 1, Heal = 2)
-ENGINE_ENUM(DropFallingStyle, Default = 0, Coin = 1)
-
-class DropData {
-public:
+struct DropData {
     DropableItemType dropType = DropableItemType::None;
     CurrencyType currencyType = CurrencyType::Coins;
     WeaponType cardType = WeaponType::Minigun;
     int amount = 0;
 
+    DropData() = default;
+    DropData(DropableItemType type, CurrencyType currency, WeaponType card, int count)
+        : dropType(type), currencyType(currency), cardType(card), amount(count) {}
+    static DropData Coins(int count) {
+        return DropData(DropableItemType::Currency, CurrencyType::Coins, WeaponType::Minigun, count);
+    }
+
     [[nodiscard]] DropData Clone() const { return *this; }
+    [[nodiscard]] bool IsCoins() const {
+        return dropType == DropableItemType::Currency && currencyType == CurrencyType::Coins;
+    }
+
+    template <class V>
+    void Fields(V& v) {
+        v("dropType", dropType);
+        v("currencyType", currencyType);
+        v("cardType", cardType);
+        v("amount", amount);
+    }
 };
 
 }  // namespace Vornay

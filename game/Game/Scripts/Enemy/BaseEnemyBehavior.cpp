@@ -118,7 +118,7 @@ void BaseEnemyBehavior::Initialise() {
 
     if (auto* bar = healthbarBehaviour.Get()) {
         const LevelData* level = LevelController::CurrentLevelData();
-        bar->Initialise(transform(), this, true, bar->HealthbarOffset(), level ? level->EnemiesLevel() : 0,
+        bar->Initialise(transform(), this, true, bar->HealthbarOffset(), level ? level->enemiesLevel : 0,
                         tier == EnemyTier::Elite);
     }
     isDead = false;
@@ -127,8 +127,8 @@ void BaseEnemyBehavior::Initialise() {
 
     // A revive initialises again: never hold two subscriptions.
     StopSubscriptions();
-    playerDiedToken = LevelController::AddOnPlayerDiedEvent([this] { OnRoomDone(); });
-    playerExitToken = LevelController::AddOnPlayerExitLevelEvent([this] { OnRoomDone(); });
+    playerDiedToken = LevelController::AddPlayerDiedListener([this] { OnRoomDone(); });
+    playerExitToken = LevelController::AddPlayerExitLevelListener([this] { OnRoomDone(); });
     subscribedToLevel = true;
 
     if (auto* collider = baseHitCollider.Get()) collider->SetEnabled(true);
@@ -149,8 +149,8 @@ void BaseEnemyBehavior::OnRoomDone() {
 
 void BaseEnemyBehavior::StopSubscriptions() {
     if (!subscribedToLevel) return;
-    LevelController::RemoveOnPlayerDiedEvent(playerDiedToken);
-    LevelController::RemoveOnPlayerExitLevelEvent(playerExitToken);
+    LevelController::RemovePlayerDiedListener(playerDiedToken);
+    LevelController::RemovePlayerExitLevelListener(playerExitToken);
     playerDiedToken = 0;
     playerExitToken = 0;
     subscribedToLevel = false;
@@ -275,24 +275,24 @@ void BaseEnemyBehavior::DropResources() {
             for (int k = 0; k < entry.amount; ++k) {
                 DropData card = entry.Clone();
                 card.amount = 1;
-                Drop::DropItem(card, Position(), Vector3::zero, DropFallingStyle::Default, 0.6f);
+                Drop::DropItem(card, Position(), Vector3::zero, DropFallingStyle::Default, 0.6f, -1.0f);
             }
         } else {
             for (int k = 0; k < entry.amount; ++k) {
                 DropData item = entry.Clone();
                 item.amount = 1;
-                Drop::DropItem(item, Position(), Vector3(0.0f, RandomAngle(), 0.0f), DropFallingStyle::Default, 0.6f);
+                Drop::DropItem(item, Position(), Vector3(0.0f, RandomAngle(), 0.0f), DropFallingStyle::Default, 0.6f, -1.0f);
             }
         }
     }
 
     const LevelData* level = LevelController::CurrentLevelData();
-    const float healChance = level ? level->HealSpawnPercent() : 0.0f;
+    const float healChance = level ? level->healSpawnPercent : 0.0f;
     if (engine::Random::value() <= healChance) {
         DropData heal;
         heal.dropType = DropableItemType::Heal;
         heal.amount = stats->HpForPlayer().Random();
-        Drop::DropItem(heal, Position(), Vector3(0.0f, RandomAngle(), 0.0f), DropFallingStyle::Coin, 0.3f);
+        Drop::DropItem(heal, Position(), Vector3(0.0f, RandomAngle(), 0.0f), DropFallingStyle::Coin, 0.3f, -1.0f);
     }
 }
 

@@ -17,7 +17,8 @@ void EnemiesDatabase::InitialiseStatsRealation(int baseCharacterHealth) {
 }
 
 void EnemiesDatabase::SetCurrentCharacterStats(int characterHealth, int weaponDmg) {
-    const DifficultySettings difficulty = BalanceController::GetActiveDifficultySettings();
+    const DifficultySettings* active = BalanceController::GetActiveDifficultySettings();
+    const DifficultySettings difficulty = active ? *active : DifficultySettings{};
     for (EnemyData& data : enemies) {
         if (EnemyStats* stats = data.Stats()) stats->SetCurrentCreatureStats(characterHealth, weaponDmg, difficulty);
     }

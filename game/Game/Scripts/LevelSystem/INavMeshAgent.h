@@ -1,5 +1,5 @@
 #pragma once
-// Something that waits for the level's navigation mesh (placeholder until the level code lands).
+// Something that waits for the room's navigation mesh before it moves.
 
 namespace Vornay {
 

@@ -1,5 +1,5 @@
 #pragma once
-// Placeholder of the health contract health bars read.
+// The health contract of the player character and of every enemy; health bars read it.
 
 namespace Vornay {
 

@@ -1,5 +1,5 @@
 #pragma once
-// Placeholder of the gun kinds.
+// The guns.
 
 #include "engine/core/Enum.h"
 

@@ -1,5 +1,6 @@
 #include "game/Scripts/UI/GridScrollView/VerticalGridScrollView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/Registration.h"
@@ -7,6 +8,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Modules/PoolManager/PoolManager.h"
@@ -220,7 +222,23 @@ void VerticalGridScrollView::Update() {
         }
     }
 
-    if (lastDragDelta != 0.0f) Move(lastDragDelta);
+    if (lastDragDelta != 0.0f) {
+        Move(lastDragDelta);
+    } else if (const float gap = GapToRest(first, last); gap != 0.0f) {
+        // The springs' pull fades under the minimum force short of the end (some 43 units with the
+        // defaults); once the content has stopped there, it is set on its end.
+        Move(gap);
+    }
+}
+
+float VerticalGridScrollView::GapToRest(GridRow* first, GridRow* last) const {
+    const float firstY = RowY(first);
+    if (first->Id == 0 && firstY < 0.0f) return -firstY;
+    if (last->Id != rowsAmount - 1) return 0.0f;
+    // The last row's bottom on the view's bottom, unless that would pull the first row below the top.
+    float gap = RowY(last) - (childSize.y - gridViewHeight);
+    if (first->Id == 0) gap = std::min(gap, firstY);
+    return gap > 0.0f ? -gap : 0.0f;
 }
 
 void VerticalGridScrollView::OnPointerDown(engine::PointerEventData&) { isDragging = true; }
@@ -230,7 +248,10 @@ void VerticalGridScrollView::OnPointerUp(engine::PointerEventData&) { isDragging
 void VerticalGridScrollView::OnDrag(engine::PointerEventData& eventData) {
     // Nothing to scroll before InitGrid or after Clear.
     if (rows.empty()) return;
-    const float d = eventData.delta.y;
+    // The pointer moves in screen pixels; the rows move in canvas units.
+    const engine::Canvas* c = canvas();
+    const float scale = c && c->scaleFactor() > 0.0f ? c->scaleFactor() : 1.0f;
+    const float d = eventData.delta.y / scale;
     lastDragDelta = Lerp(lastDragDelta, d, engine::Mathf::Clamp01(inertion));
     Move(d);
 }

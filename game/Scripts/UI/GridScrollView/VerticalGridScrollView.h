@@ -89,6 +89,8 @@ private:
     [[nodiscard]] Pool* ItemsPool() const;
     void CreateItemsPool(engine::GameObject* templateObject);
     void FillRow(GridRow* row, int rowId);
+    // How far the stopped content still stands past an end (signed as a move); 0 at rest.
+    [[nodiscard]] float GapToRest(GridRow* first, GridRow* last) const;
 
     std::string gridItemPoolName;
     Pool* itemsPool = nullptr;

@@ -13,6 +13,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/TestWorld.h"
+#include "engine/core/FindObjects.h"
+#include "engine/sdk/AdMediationStandIn.h"
 #include "engine/sdk/RemoteConfigStandIn.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/ui/EventSystem.h"
@@ -44,34 +46,6 @@ public:
 };
 class OtherModule : public RecordingModule {};
 
-// Stands in for the publisher's ads manager: stores itself and records what start-up asks.
-class FakeAdsManager : public Ostrel::AdsManager {
-public:
-    static inline int created = 0;
-    static inline std::vector<std::string> calls;
-    void Awake() override {
-        ++created;
-        instance = this;
-    }
-    void Initialize(std::string interstitialId, std::string bannerId, std::string rewardedId,
-                    Ostrel::InterstitialLogicType logicType) override {
-        calls.push_back("Initialize " + interstitialId + " " + bannerId + " " + rewardedId + " " +
-                        engine::EnumToString(logicType));
-    }
-    void ShowBannerAd() override { calls.push_back("ShowBannerAd"); }
-    template <class V>
-    void Fields(V&) {}
-};
-ENGINE_COMPONENT(FakeAdsManager);
-
-class FakeTouchManager : public Ostrel::TouchManager {
-public:
-    void Awake() override { instance = this; }
-    template <class V>
-    void Fields(V&) {}
-};
-ENGINE_COMPONENT(FakeTouchManager);
-
 GameObject* TemplateWith(const std::string& type) {
     return engine::SceneBuilder::BuildTemplate(
         engine::Json::parse(R"({"prefab": {"name": ")" + type + R"(", "components": [{"$type": ")" + type + R"("}]}})"),
@@ -84,8 +58,6 @@ protected:
         engine::DataFolder::SetPath(folder.Path());
         RecordingModule::ran.clear();
         RecordingModule::host = nullptr;
-        FakeAdsManager::created = 0;
-        FakeAdsManager::calls.clear();
         GameLoading::OnLoading().Add([this](float, const std::string& message) {
             if (message == "Loading..") ++loadingStarts;
         });
@@ -246,19 +218,26 @@ TEST_F(InitialiserTest, ActivatedValuesAndThrottlesAreReported) {
 
 TEST_F(InitialiserTest, ThePublishersSingletonsAreMadeOnceFromTheirTemplates) {
     Initialiser* initialiser = MakeInitialiser(nullptr);
-    initialiser->adsManager = TemplateWith("FakeAdsManager");
-    initialiser->touchManager = TemplateWith("FakeTouchManager");
+    initialiser->adsManager = TemplateWith("Ostrel.AdsManager");
+    initialiser->touchManager = TemplateWith("Ostrel.TouchManager");
     initialiser->gameObject()->SetActive(true);
     world.Frame();
-    EXPECT_EQ(FakeAdsManager::created, 1);
+    ASSERT_TRUE(Ostrel::AdsManager::instance);
+    EXPECT_EQ(engine::FindObjectsOfType<Ostrel::AdsManager>().size(), 1u);
     ASSERT_TRUE(Ostrel::TouchManager::instance);
     EXPECT_FALSE(Ostrel::ConfigurationManager::instance);
-    ASSERT_EQ(FakeAdsManager::calls.size(), 1u);
-    EXPECT_EQ(FakeAdsManager::calls[0],
-              "Initialize 3f2a9c7e1b5d8046 a71c04e9d2b35f68 5e8d1a3c9f07b24e OnLevelStart");
+    const Ostrel::AdsManager* ads = Ostrel::AdsManager::instance.Get();
+    EXPECT_EQ(ads->adUnitInterstitialId, "3f2a9c7e1b5d8046");
+    EXPECT_EQ(ads->adUnitBannerId, "a71c04e9d2b35f68");
+    EXPECT_EQ(ads->adUnitRewardedId, "5e8d1a3c9f07b24e");
+    EXPECT_EQ(ads->interstitialLogicType, Ostrel::InterstitialLogicType::OnLevelStart);
 
+    // Once the SDK is up the banner exists; the game scene's arrival shows it.
+    auto& sdk = engine::sdk::AdMediationStandIn::Instance();
+    ASSERT_TRUE(world.RunUntil([&] { return sdk.bannerState("a71c04e9d2b35f68") != nullptr; }, 100));
+    EXPECT_FALSE(sdk.bannerState("a71c04e9d2b35f68")->showing);
     Initialiser::OnGameSceneLoaded();
-    EXPECT_EQ(FakeAdsManager::calls.back(), "ShowBannerAd");
+    EXPECT_TRUE(sdk.bannerState("a71c04e9d2b35f68")->showing);
 }
 
 TEST_F(InitialiserTest, WithoutTheAdsManagerTheBannerCallIsSkipped) {
@@ -266,7 +245,7 @@ TEST_F(InitialiserTest, WithoutTheAdsManagerTheBannerCallIsSkipped) {
     world.Frame();
     EXPECT_FALSE(Ostrel::AdsManager::instance);
     Initialiser::OnGameSceneLoaded();
-    EXPECT_TRUE(FakeAdsManager::calls.empty());
+    EXPECT_EQ(engine::sdk::AdMediationStandIn::Instance().bannerState("a71c04e9d2b35f68"), nullptr);
 }
 
 TEST_F(InitialiserTest, LosingFocusSavesOnlyALoadedAndChangedSave) {

@@ -52,7 +52,7 @@ void BossSniperChangingPositionState::OnUpdate() {
         Target->Animator()->SetFloat(ANIMATOR_SPEED_HASH, EnemyStateHelpers::Ratio(agent->velocity().magnitude(),
                                                                                    Target->Stats()->MoveSpeed()));
     }
-    if (engine::Vector3::Distance(Position(), nextPosition) < ARRIVAL_DISTANCE && !CharacterBehaviour::IsDead) {
+    if (engine::Vector3::Distance(Position(), nextPosition) < ARRIVAL_DISTANCE && !CharacterBehaviour::IsDead()) {
         InvokeOnFinished();
     }
 }
@@ -94,7 +94,7 @@ void BossSniperAimState::OnUpdate() {
         traced = true;
         boss->AimLaser();
     }
-    if (isAimingFinished && !CharacterBehaviour::IsDead) {
+    if (isAimingFinished && !CharacterBehaviour::IsDead()) {
         // A short aim still traces the path its bullet will follow.
         if (!traced) {
             traced = true;

@@ -22,7 +22,7 @@ void KikkingState::OnStart() {
 }
 
 void KikkingState::OnUpdate() {
-    if (engine::Time::time() >= kickEndTime && !CharacterBehaviour::IsDead) InvokeOnFinished();
+    if (engine::Time::time() >= kickEndTime && !CharacterBehaviour::IsDead()) InvokeOnFinished();
 }
 
 void ShootingState::OnStart() {
@@ -31,7 +31,7 @@ void ShootingState::OnStart() {
 }
 
 void ShootingState::OnUpdate() {
-    if (engine::Time::time() >= shootingEndTime && !CharacterBehaviour::IsDead) InvokeOnFinished();
+    if (engine::Time::time() >= shootingEndTime && !CharacterBehaviour::IsDead()) InvokeOnFinished();
 }
 
 }  // namespace Vornay

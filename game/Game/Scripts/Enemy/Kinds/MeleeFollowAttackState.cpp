@@ -21,7 +21,7 @@ void MeleeFollowAttackState::OnUpdate() {
         Target->MoveToPoint(cachedTargetPos);
     }
     FollowingState::UpdateSpeed(Target, isSlowed);
-    if (Target->IsTargetInAttackRange() && !isAttacking && !CharacterBehaviour::IsDead) {
+    if (Target->IsTargetInAttackRange() && !isAttacking && !CharacterBehaviour::IsDead()) {
         isAttacking = true;
         Unsubscribe();
         finishedToken = Target->OnAttackFinished.Add([this] {

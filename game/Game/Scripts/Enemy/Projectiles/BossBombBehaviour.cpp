@@ -70,7 +70,7 @@ void BossBombBehaviour::Explode() {
     if (!gameObject()->activeInHierarchy()) return;
     const engine::Vector3 at = transform()->position();
     bool playerHitted = false;
-    const int playerLayer = PhysicsHelper::LAYER_PLAYER();
+    const int playerLayer = PhysicsHelper::LAYER_PLAYER;
     for (engine::Collider* collider : engine::Physics::OverlapSphere(at, radius)) {
         if (playerHitted) break;
         if (!collider || collider->gameObject()->layer() != playerLayer) continue;

@@ -53,7 +53,7 @@ void BossSniperBulletBehavior::FixedUpdate() {
 
 void BossSniperBulletBehavior::OnTriggerEnter(engine::Collider* other) {
     if (!other || !gameObject()->activeInHierarchy()) return;
-    if (other->gameObject()->layer() != PhysicsHelper::LAYER_PLAYER()) return;
+    if (other->gameObject()->layer() != PhysicsHelper::LAYER_PLAYER) return;
     if (TryHitPlayer(other)) SelfDestroy();
 }
 

@@ -83,11 +83,11 @@ bool EnemyBulletBehavior::TryHitPlayer(engine::Collider* other) {
 void EnemyBulletBehavior::OnTriggerEnter(engine::Collider* other) {
     if (!other || !gameObject()->activeInHierarchy()) return;
     const int layer = other->gameObject()->layer();
-    if (layer == PhysicsHelper::LAYER_PLAYER()) {
+    if (layer == PhysicsHelper::LAYER_PLAYER) {
         const engine::Vector3 at = transform()->position();
         if (TryHitPlayer(other)) SelfDestroy();
         PlayAt(PARTICLE_SHOTGUN_HIT, at);
-    } else if (layer == PhysicsHelper::LAYER_OBSTACLE()) {
+    } else if (layer == PhysicsHelper::LAYER_OBSTACLE) {
         SelfDestroy();
         PlayAt(PARTICLE_SHOTGUN_WALL_HIT, transform()->position());
     }

@@ -91,7 +91,7 @@ protected:
     [[nodiscard]] bool F() const { return enemy->IsTargetInFleeRange(); }
     [[nodiscard]] bool S() const { return enemy->IsTargetInSight(); }
     // The player lives.
-    [[nodiscard]] static bool L() { return !CharacterBehaviour::IsDead; }
+    [[nodiscard]] static bool L() { return !CharacterBehaviour::IsDead(); }
 
     TEnemy* enemy = nullptr;
 };

@@ -42,6 +42,8 @@ struct Fixture {
         enemy = MakeEnemy<TestEnemy>();
         enemy->SetStats(PlainStats(100.0f));
         enemy->Initialise();
+        // No room is loaded, so nobody reports the floor's mesh: tell the enemy as the room would.
+        enemy->OnNavMeshUpdated();
         enemy->AimAt(player->transform());
         world.Frame();
     }

@@ -221,19 +221,30 @@ TEST_F(GridTest, PullingPastTheTopIsDampedAndLimited) {
     }
 }
 
-TEST_F(GridTest, ReleasedPastTheTopTheContentSpringsBackAndStopsShortOfTheEnd) {
+TEST_F(GridTest, ReleasedPastAnEndTheContentSpringsBackAndRestsOnTheEnd) {
     VerticalGridScrollView* grid = MakeGrid(cell);
     grid->InitGrid(100, 0);
     grid->Move(-100.0f);
     Frame();
     // A fifth of the spring force per frame: 50 x SineIn(120 / 220) / 5.
     EXPECT_NEAR(RowY(grid, 0), -100.0f + 3.4535f, 1e-2f);
+    // The pull fades under the minimum some 43 units short; from there the content is set on its end.
     Frames(60);
-    const float rest = RowY(grid, 0);
-    EXPECT_GT(rest, -44.0f);
-    EXPECT_LT(rest, -42.0f);
+    EXPECT_FLOAT_EQ(RowY(grid, 0), 0.0f);
     Frames(10);
-    EXPECT_FLOAT_EQ(RowY(grid, 0), rest);
+    EXPECT_FLOAT_EQ(RowY(grid, 0), 0.0f);
+    EXPECT_FLOAT_EQ(grid->LastDragDelta(), 0.0f);
+
+    // The bottom end: pulled past it, the last row's bottom comes to rest on the view's bottom
+    // (a view 500 high, rows 200 high).
+    grid->InitGrid(100, 99);
+    const int last = static_cast<int>(grid->Rows().size()) - 1;
+    grid->Move(-280.0f - RowY(grid, last));
+    grid->Move(100.0f);
+    EXPECT_GT(RowY(grid, last), -280.0f);
+    Frames(120);
+    EXPECT_FLOAT_EQ(RowY(grid, last), 200.0f - 500.0f);
+    EXPECT_FLOAT_EQ(grid->LastDragDelta(), 0.0f);
 }
 
 TEST_F(GridTest, WithFewRowsTheBottomBandHoldsThemAndRestIsStill) {
@@ -274,6 +285,19 @@ TEST_F(GridTest, DraggingScrollsAndTheSpeedCarriesOnAfterTheRelease) {
     EXPECT_FLOAT_EQ(grid->LastDragDelta(), 0.0f);
     // It coasted on past where the finger left it.
     EXPECT_GT(RowY(grid, 0) + 220.0f * static_cast<float>(grid->Rows()[0]->Id - top), released + 200.0f);
+}
+
+TEST_F(GridTest, ADragMovesByCanvasUnitsAtAnyCanvasScale) {
+    canvas->SetScaleFactor(2.0f);
+    VerticalGridScrollView* grid = MakeGrid(cell);
+    grid->InitGrid(100, 0);
+    const float before = RowY(grid, 1);
+    Press({500, 400});
+    MoveTo({500, 500});
+    // 100 screen pixels are 50 canvas units on a canvas drawn twice as large.
+    EXPECT_NEAR(RowY(grid, 1), before + 50.0f, 1e-3f);
+    EXPECT_NEAR(grid->LastDragDelta(), 10.0f, 1e-3f);
+    Release();
 }
 
 TEST_F(GridTest, ClearHandsRowsAndItemsBack) {

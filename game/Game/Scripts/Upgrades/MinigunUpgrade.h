@@ -1,0 +1,16 @@
+#pragma once
+// The Minigun's levels.
+
+#include "game/Game/Scripts/Upgrades/BaseWeaponUpgrade.h"
+
+namespace Vornay {
+
+class MinigunUpgrade : public BaseWeaponUpgrade {
+public:
+    template <class V>
+    void Fields(V& v) {
+        BaseWeaponUpgrade::Fields(v);
+    }
+};
+
+}  // namespace Vornay
