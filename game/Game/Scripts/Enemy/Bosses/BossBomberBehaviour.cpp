@@ -206,7 +206,7 @@ void BossBomberBehaviour::Kick() {
     CharacterBehaviour* player = Character();
     if (!player || Vector3::Distance(player->transform()->position(), Position()) > kickDistance) return;
     PlayAt(PARTICLE_KICK, leftFootTransform.Get());
-    player->TakeDamage(player->MaxHealth() / 2.0f);
+    player->TakeDamage(static_cast<float>(player->Stats().health) / 2.0f);
 }
 
 void BossBomberBehaviour::OnEnterFall() {
