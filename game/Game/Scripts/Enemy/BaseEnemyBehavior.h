@@ -93,7 +93,7 @@ public:
     [[nodiscard]] virtual bool IsAwaitingEntrance() const { return false; }
 
     void SetEnemyData(const EnemyData* enemyData, bool isElite);
-    void Stun(float duration);
+    virtual void Stun(float duration);
     [[nodiscard]] int GetCurrentDamage() const;
     [[nodiscard]] bool IsTargetInVisionRange() const;
     [[nodiscard]] bool IsTargetInAttackRange() const;
@@ -116,13 +116,13 @@ public:
     [[nodiscard]] EnemyStats* Stats() const { return stats.get(); }
     [[nodiscard]] const Vornay::EnemyData& EnemyData() const { return enemyData; }
     [[nodiscard]] EnemyType Type() const { return type; }
-    [[nodiscard]] EnemyTier Tier() const { return tier; }
-    [[nodiscard]] bool IsDead() const { return isDead; }
+    [[nodiscard]] virtual EnemyTier Tier() const { return tier; }
+    [[nodiscard]] virtual bool IsDead() const { return isDead; }
     [[nodiscard]] bool IsStuned() const { return isStuned; }
     [[nodiscard]] bool IsElite() const { return tier == EnemyTier::Elite; }
     [[nodiscard]] bool IsVisible() const;
     // The size of the player's target ring around this enemy.
-    [[nodiscard]] float TargetRingSize() const { return stats->TargetRingSize(); }
+    [[nodiscard]] virtual float TargetRingSize() const { return stats->TargetRingSize(); }
     [[nodiscard]] bool HasTakenDamage() const { return hasTakenDamage; }
     [[nodiscard]] float VisionRange() const { return visionRange; }
     [[nodiscard]] float RunningSpeed() const { return runningSpeed; }
