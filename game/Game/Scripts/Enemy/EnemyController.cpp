@@ -53,8 +53,14 @@ OffscreenEnemyIndicator* EnemyController::TakeIndicator(BaseEnemyBehavior* enemy
     EnemyController* c = instance.Get();
     if (!c || !enemy) return nullptr;
     engine::GameObject* arrowTemplate = c->indicatorTemplate.Get();
+    if (!arrowTemplate) return nullptr;
+    if (!c->indicatorsContainer) {
+        if (engine::GameObject* found = engine::GameObject::Find(INDICATORS_CONTAINER_NAME)) {
+            c->indicatorsContainer = dynamic_cast<engine::RectTransform*>(found->transform());
+        }
+    }
     engine::RectTransform* container = c->indicatorsContainer.Get();
-    if (!arrowTemplate || !container) return nullptr;
+    if (!container) return nullptr;
     if (!c->indicatorPool) {
         PoolSettings settings(arrowTemplate, INDICATORS_POOL_SIZE, true, container);
         c->indicatorPool = std::make_unique<PoolGeneric<OffscreenEnemyIndicator>>(settings);
