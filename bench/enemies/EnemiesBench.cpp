@@ -68,7 +68,9 @@ public:
         auto* characters = controllers->AddComponent<CharactersController>();
         characters->database = engine::Resources::Load<CharactersDatabase>("data/characters/CharactersDatabase");
         characters->Initialise();
+        if (!engine::Resources::Exists("prefabs/player/Player")) return;
         SpawnPlayer();
+        ready = true;
         auto* enemies = controllers->AddComponent<EnemyController>();
         enemies->database = engine::Resources::Load<EnemiesDatabase>("data/enemies/EnemiesDatabase");
         enemies->Initialise();
@@ -87,7 +89,7 @@ public:
     }
 
     ~EnemyRoom() {
-        ActiveRoom::Unload();
+        if (ready) ActiveRoom::Unload();
         SaveController::WaitForWrites();
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
@@ -134,11 +136,16 @@ public:
     CharacterBehaviour* player = nullptr;
     engine::GameObject* room = nullptr;
     float walked = 0.0f;
+    bool ready = false;
 };
 
 // Regular kinds that keep fighting (the suicide bomber ends its own life).
 void BM_MixedEnemiesFrame(benchmark::State& state) {
     EnemyRoom room;
+    if (!room.ready) {
+        state.SkipWithError("the player's content is missing");
+        return;
+    }
     const EnemyType kinds[] = {EnemyType::Pistol, EnemyType::BatMelee, EnemyType::Sniper, EnemyType::Rifle,
                                EnemyType::Cowboy, EnemyType::Grenader, EnemyType::Shotguner};
     const auto count = static_cast<int>(state.range(0));
@@ -156,6 +163,10 @@ BENCHMARK(BM_MixedEnemiesFrame)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond
 // The bomber mid-volley: its bombs flying and growing around a player standing in its throwing band.
 void BM_BossBomberVolleyFrame(benchmark::State& state) {
     EnemyRoom room;
+    if (!room.ready) {
+        state.SkipWithError("the player's content is missing");
+        return;
+    }
     auto* boss = static_cast<BossBomberBehaviour*>(room.Spawn(EnemyType::BossBomber, {0.0f, 0.0f, 4.0f}));
     room.player->SetPosition({0.0f, 0.0f, 0.0f});
     for (int i = 0; i < 240; ++i) room.world.Frame(1.0f / 60.0f);  // it enters
@@ -169,6 +180,10 @@ BENCHMARK(BM_BossBomberVolleyFrame)->Unit(benchmark::kMillisecond);
 // The boss sniper aiming its bouncing laser and firing along it at a standing player.
 void BM_BossSniperFrame(benchmark::State& state) {
     EnemyRoom room;
+    if (!room.ready) {
+        state.SkipWithError("the player's content is missing");
+        return;
+    }
     room.Box({0.0f, 1.0f, 14.0f}, {30.0f, 2.0f, 1.0f}, "Obstacle");
     room.Spawn(EnemyType::BossSniper, {0.0f, 0.0f, 8.0f}, {{0.0f, 0.0f, 8.0f}});
     room.player->SetPosition({2.0f, 0.0f, -2.0f});
