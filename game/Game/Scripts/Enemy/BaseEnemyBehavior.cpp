@@ -249,8 +249,7 @@ void BaseEnemyBehavior::OnDeath() {
         AudioController::PlaySound(sounds->enemyScreems[static_cast<std::size_t>(i)], 1.0f, 1.0f);
     }
 
-    if (auto* arrow = indicator.Get()) EnemyController::ReturnIndicator(arrow);
-    indicator = nullptr;
+    ReturnIndicator();
 
     LevelController::OnEnemyKilled(this);
     OnDiedEvent.Invoke(this);
@@ -420,13 +419,17 @@ void BaseEnemyBehavior::Unload() {
     stunCase.reset();
     isStuned = false;
     KillTracked();
-    if (auto* arrow = indicator.Get()) EnemyController::ReturnIndicator(arrow);
-    indicator = nullptr;
+    ReturnIndicator();
     if (auto* bar = healthbarBehaviour.Get()) bar->Destroy();
     if (auto* agent = navMeshAgent.Get(); agent && agent->gameObject()->activeInHierarchy() && agent->enabled() &&
                                           agent->isOnNavMesh()) {
         agent->SetIsStopped(true);
     }
+}
+
+void BaseEnemyBehavior::ReturnIndicator() {
+    if (auto* arrow = indicator.Get()) EnemyController::ReturnIndicator(arrow);
+    indicator = nullptr;
 }
 
 void BaseEnemyBehavior::FindStateMachine() {

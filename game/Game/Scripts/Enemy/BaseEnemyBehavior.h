@@ -176,6 +176,8 @@ protected:
     // The machine's start and stop, remembered so an unload stops a running machine exactly once.
     void StartStateMachine();
     void FindStateMachine();
+    // A dead or unloaded enemy gives its off-screen arrow back.
+    void ReturnIndicator();
     void StopStateMachine();
 
     std::shared_ptr<EnemyStats> stats = std::make_shared<EnemyStats>();

@@ -154,6 +154,7 @@ void BossBomberBehaviour::OnDeath() {
     if (auto* animator = Animator()) animator->Play(ANIMATOR_DEATH, -1, 0.0f);
     if (const Sounds* sounds = AudioController::GetSounds()) AudioController::PlaySound(sounds->bossScream, 0.6f);
     DropResources();
+    ReturnIndicator();
     LevelController::OnEnemyKilled(this);
     OnDiedEvent.Invoke(this);
     if (auto* rig = weaponRigBehavior.Get()) rig->SetEnabled(false);
