@@ -3,7 +3,10 @@
 #include "engine/core/TestWorld.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/Game/Scripts/Enemy/EnemyController.h"
 #include "game/Game/Scripts/Enemy/OffscreenEnemyIndicator.h"
 #include "game/Game/Scripts/Enemy/RagdollBehavior.h"
 #include "game/Game/Scripts/Enemy/WeaponRigBehavior.h"
@@ -115,6 +118,56 @@ TEST(OffscreenEnemyIndicator, TurnsTowardTheZoneOfTheEnemy) {
             EXPECT_EQ(angle, c.angle);
         }
     }
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST(OffscreenEnemyIndicator, EachLiveEnemyHoldsAnArrowInsideTheContainerUntilItDies) {
+    engine::TestWorld world;
+    AddScheduler(world);
+    engine::GameObject* canvas = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    auto* canvasRect = static_cast<engine::RectTransform*>(canvas->transform());
+    canvasRect->SetSizeDelta({1000.0f, 500.0f});
+    engine::GameObject* container = engine::GameObject::CreateWith<engine::RectTransform>("Indicators", canvas->transform());
+    auto* containerRect = static_cast<engine::RectTransform*>(container->transform());
+    containerRect->SetAnchorMin({0.0f, 0.0f});
+    containerRect->SetAnchorMax({1.0f, 1.0f});
+    containerRect->SetOffsetMin({50.0f, 40.0f});
+    containerRect->SetOffsetMax({-50.0f, -40.0f});
+
+    engine::GameObject* arrow = engine::GameObject::CreateWith<engine::RectTransform>("Arrow");
+    auto* arrowImage = arrow->AddComponent<engine::Image>();
+    arrow->AddComponent<OffscreenEnemyIndicator>()->image = arrowImage;
+    arrow->SetActive(false);
+
+    auto* controller = world.Create("Controllers")->AddComponent<EnemyController>();
+    controller->indicatorTemplate = arrow;
+    controller->indicatorsContainer = containerRect;
+    controller->Initialise();
+
+    auto* enemy = MakeEnemy<TestEnemy>();
+    enemy->SetStats(PlainStats(10.0f));
+    enemy->Initialise();
+    world.Frame();
+    OffscreenEnemyIndicator* held = nullptr;
+    for (auto* a : container->GetComponentsInChildren<OffscreenEnemyIndicator>()) {
+        if (a->enemy.Get() == enemy) held = a;
+    }
+    ASSERT_NE(held, nullptr);
+    EXPECT_TRUE(held->gameObject()->activeSelf());
+    EXPECT_NEAR(held->parentViewportMin.x, 0.05f, 1e-5f);
+    EXPECT_NEAR(held->parentViewportMin.y, 0.08f, 1e-5f);
+    EXPECT_NEAR(held->parentViewportMax.x, 0.95f, 1e-5f);
+    EXPECT_NEAR(held->parentViewportMax.y, 0.92f, 1e-5f);
+    EXPECT_FALSE(held->IsTransparent);  // no camera draws the enemy: the arrow fades in
+
+    enemy->TakeDamage(50.0f, Vector3::zero, Vector3::forward);
+    EXPECT_FALSE(held->gameObject()->activeSelf());
+    EXPECT_EQ(held->enemy.Get(), nullptr);
 }
 
 }  // namespace
