@@ -61,9 +61,12 @@ struct Screens {
         engine::GameObject* events = engine::GameObject::Create("EventSystem");
         events->AddComponent<engine::EventSystem>();
         events->AddComponent<engine::InputSystemUIInputModule>();
-        engine::Instantiate(engine::Resources::LoadTemplate("prefabs/ui/game/Tutorials"))
-            ->GetComponent<Vornay::TutorialController>()
-            ->Initialise();
+        engine::Instantiate(engine::Resources::LoadTemplate("prefabs/ui/game/TutorialCanvas"));
+        auto* tutorials = world.Create("Tutorials")->AddComponent<Vornay::TutorialController>();
+        tutorials->labelTemplate = engine::Resources::LoadTemplate("prefabs/ui/game/TutorialLabel");
+        tutorials->navigationArrowController.lineArrowTemplate =
+            engine::Resources::LoadTemplate("prefabs/ui/game/LineNavigationArrow");
+        tutorials->Initialise();
         engine::GameObject* canvas = engine::Instantiate(engine::Resources::LoadTemplate("prefabs/ui/game/MainCanvas"));
         controller = canvas->GetComponent<Vornay::UIController>();
         controller->Initialise();
