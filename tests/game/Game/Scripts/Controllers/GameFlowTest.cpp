@@ -97,6 +97,8 @@ TEST_F(GameFlowTest, ALevelIsPlayedRoomByRoomAndItsRewardBankedWhenTheLastRoomIs
     EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 0);
 
     WalkTheExit();
+    // The complete page opens, then the level is torn down behind it.
+    world.RunFor(1.5f);
     // Completion in one frame: the whole coin reward banked, the save advanced, the level torn down.
     EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 100);
     EXPECT_EQ(Save().WorldIndex, 0);
@@ -117,6 +119,7 @@ TEST_F(GameFlowTest, ALevelIsPlayedRoomByRoomAndItsRewardBankedWhenTheLastRoomIs
 
     // Back at the menu the next level loads; the experience is shown, not added again.
     GameController::OnLevelCompleteClosed();
+    world.RunFor(1.0f);  // the complete page's hide
     EXPECT_EQ(ExperienceController::ExperiencePoints(), 40);
     EXPECT_TRUE(LevelController::IsLevelLoaded());
     EXPECT_EQ(LevelController::GetCurrentAreaText(), "AREA 1-2");
@@ -138,6 +141,7 @@ TEST_F(GameFlowTest, PastTheLastWorldTheSaveWrapsToTheFirstWorldWithItsOwnAreaNu
     EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 400);
 
     GameController::OnLevelCompleteClosed();
+    world.RunFor(1.0f);  // the complete page's hide
     ASSERT_TRUE(LevelController::IsLevelLoaded());
     EXPECT_EQ(LevelController::GetCurrentAreaText(), "AREA 3-1");
     EXPECT_EQ(LevelController::CurrentLevelData(), &LevelController::LevelsDatabase()->worlds[0]->levels[0]);
@@ -153,6 +157,7 @@ TEST_F(GameFlowTest, DeathEndsPlayAndReplayReloadsTheSameLevel) {
     EXPECT_EQ(Save().LevelIndex, 1);
 
     GameController::OnReplayLevel();
+    world.RunFor(1.0f);  // the game-over page's hide
     EXPECT_TRUE(LevelController::IsLevelLoaded());
     EXPECT_EQ(LevelController::GetCurrentAreaText(), "AREA 1-2");
     EXPECT_EQ(LevelController::CurrentRoomIndex(), 0);
@@ -166,6 +171,7 @@ TEST_F(GameFlowTest, ReviveKeepsTheRoomAndLeavingFromPauseEndsPlay) {
     ASSERT_TRUE(WaitForOpenExit());
     LevelController::OnPlayerDied();
     GameController::OnRevive();
+    world.RunFor(1.0f);  // the game-over page's hide
     EXPECT_TRUE(LevelController::IsGameplayActive());
     EXPECT_TRUE(GameController::IsGameActive());
     EXPECT_EQ(LevelController::CurrentRoomIndex(), 1);

@@ -78,7 +78,9 @@ protected:
     bool WalkThroughTheRoom() {
         const int room = LevelController::CurrentRoomIndex();
         InputFeeder::Press(Forward());
-        const bool left = world.RunUntil([room] { return LevelController::CurrentRoomIndex() != room; }, 600);
+        // Left when the next room loads or, from the last room, when the level ends.
+        const bool left = world.RunUntil(
+            [room] { return LevelController::CurrentRoomIndex() != room || !LevelController::IsGameplayActive(); }, 600);
         InputFeeder::Release(Forward());
         world.Frame();
         if (!left) {
@@ -104,6 +106,7 @@ TEST_F(GameScenarioTest, TheFirstLevelIsWalkedThroughItsGatesAndTheNextOneIsPlay
     ASSERT_TRUE(WalkThroughTheRoom());
     EXPECT_EQ(LevelController::CurrentRoomIndex(), 1);
     ASSERT_TRUE(WalkThroughTheRoom());
+    world.RunFor(1.5f);  // the complete page opens, then the level is torn down behind it
     // The last gate completed the level: reward banked, save advanced, level torn down.
     EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 100);
     EXPECT_EQ(LevelController::GetLevelSave()->LevelIndex, 1);
@@ -111,16 +114,18 @@ TEST_F(GameScenarioTest, TheFirstLevelIsWalkedThroughItsGatesAndTheNextOneIsPlay
 
     // The complete page's Continue (its page is not in the scene yet), then Play on the menu.
     GameController::OnLevelCompleteClosed();
+    world.RunFor(1.0f);  // the complete page's hide
     ASSERT_TRUE(LevelController::IsLevelLoaded());
     EXPECT_EQ(LevelController::GetCurrentAreaText(), "AREA 1-2");
     LevelController::OnGameStarted(false);
-    world.Frames(5);
+    world.RunFor(1.0f);  // the menu's hide
     ASSERT_TRUE(WalkThroughTheRoom());
 
     // Death in the second room, revive on the game-over page: the same room goes on.
     LevelController::OnPlayerDied();
     EXPECT_FALSE(LevelController::IsGameplayActive());
     GameController::OnRevive();
+    world.RunFor(1.0f);  // the game-over page's hide
     EXPECT_EQ(LevelController::CurrentRoomIndex(), 1);
     ASSERT_TRUE(WalkThroughTheRoom());
     EXPECT_EQ(LevelController::CurrentRoomIndex(), 2);
@@ -128,10 +133,11 @@ TEST_F(GameScenarioTest, TheFirstLevelIsWalkedThroughItsGatesAndTheNextOneIsPlay
     // Death again and replay: the level starts over from its first room, the save unchanged.
     LevelController::OnPlayerDied();
     GameController::OnReplayLevel();
+    world.RunFor(1.0f);  // the game-over page's hide
     EXPECT_EQ(LevelController::CurrentRoomIndex(), 0);
     EXPECT_EQ(LevelController::GetLevelSave()->LevelIndex, 1);
     LevelController::OnGameStarted(false);
-    world.Frames(5);
+    world.RunFor(1.0f);  // the menu's hide
     for (int room = 0; room < 3; ++room) ASSERT_TRUE(WalkThroughTheRoom()) << room;
     EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 280);
     EXPECT_EQ(LevelController::GetLevelSave()->LevelIndex, 2);
