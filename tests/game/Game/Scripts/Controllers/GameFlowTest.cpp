@@ -297,4 +297,28 @@ TEST_F(GameFlowTest, CompletingALevelWithASuggestionRunsEachStepOnceAndALaterDea
     EXPECT_EQ(Save().LevelIndex, 2);
 }
 
+TEST_F(GameFlowTest, AChestWhoseTypeHasNoTemplateIsLeftOutOfTheRoom) {
+    // The settings without the rewarded chest's template, for this test only.
+    auto* settings = engine::Resources::Load<GameSettings>("settings/game_settings");
+    const std::vector<ChestData> authored = settings->chestData;
+    settings->chestData.erase(settings->chestData.begin() + 1);
+    struct Restore {
+        GameSettings* settings;
+        std::vector<ChestData> chests;
+        ~Restore() { settings->chestData = chests; }
+    } restore{settings, authored};
+
+    engine::LogCapture log;
+    StartScene(0, 1);
+    ASSERT_TRUE(Play());
+    WalkTheExit();
+    ASSERT_TRUE(WaitForOpenExit());
+    EXPECT_TRUE(log.Contains("[Level]: Chest preset with type Rewarded is missing!"));
+    EXPECT_TRUE(ActiveRoom::Chests().empty());
+    WalkTheExit();
+    ASSERT_TRUE(WaitForOpenExit());
+    WalkTheExit();
+    EXPECT_EQ(LevelController::GetLevelSave()->LevelIndex, 2);
+}
+
 }  // namespace
