@@ -235,3 +235,22 @@ TEST(Weapons, TheCardPickupJoinsTheDropServiceOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Weapons, ADatabaseListingATypeTwiceIsRefused) {
+    PlayerWorld game(false);
+    WeaponDatabase database;
+    engine::ReadContext context;
+    context.file = "test";
+    engine::ReadFields(engine::Json::parse(R"({"weapons": [{"type": "Shotgun"}, {"type": "Shotgun"}], "raritySettings": [{}]})"),
+                       database, context);
+    try {
+        database.OnLoaded();
+        ADD_FAILURE();
+    } catch (const engine::ContentError& error) {
+        EXPECT_EQ(error.field(), "weapons[1].type");
+    }
+}
+
+}  // namespace
