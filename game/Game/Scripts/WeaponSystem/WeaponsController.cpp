@@ -71,7 +71,8 @@ void WeaponsController::RegisterCardDrop() {
     static CustomDropItem cardDrop;
     cardDrop.dropableItemType = DropableItemType::WeaponCard;
     cardDrop.templateObject = card;
-    if (Drop::GetDropItem(DropableItemType::WeaponCard) == &cardDrop) return;
+    // A card factory the drop settings already list (or an earlier start) is kept.
+    if (Drop::GetDropItem(DropableItemType::WeaponCard)) return;
     Drop::RegisterDropItem(&cardDrop);
 }
 
