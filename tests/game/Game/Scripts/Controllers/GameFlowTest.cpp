@@ -113,6 +113,8 @@ TEST_F(GameFlowTest, ALevelIsPlayedRoomByRoomAndItsRewardBankedWhenTheLastRoomIs
     EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 0);
 
     WalkTheExit();
+    // The complete page opens, then the level is torn down behind it.
+    world.RunFor(1.5f);
     // Completion in one frame: the whole coin reward banked, the save advanced, the level torn down.
     EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 100);
     EXPECT_EQ(Save().WorldIndex, 0);

@@ -85,7 +85,8 @@ protected:
                 for (BaseEnemyBehavior* enemy : ActiveRoom::GetAliveEnemies()) {
                     if (!enemy->IsAwaitingEntrance()) enemy->TakeDamage(1.0e9f, enemy->transform()->position(), {});
                 }
-                return LevelController::CurrentRoomIndex() != room;
+                // Left when the next room loads or, from the last room, when the level ends.
+                return LevelController::CurrentRoomIndex() != room || !LevelController::IsGameplayActive();
             },
             900);
         InputFeeder::Release(Forward());
@@ -113,6 +114,7 @@ TEST_F(GameScenarioTest, TheFirstLevelIsWalkedThroughItsGatesAndTheNextOneIsPlay
     ASSERT_TRUE(WalkThroughTheRoom());
     EXPECT_EQ(LevelController::CurrentRoomIndex(), 1);
     ASSERT_TRUE(WalkThroughTheRoom());
+    world.RunFor(1.5f);  // the complete page opens, then the level is torn down behind it
     // The last gate completed the level: reward banked, save advanced, level torn down.
     EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 100);
     EXPECT_EQ(LevelController::GetLevelSave()->LevelIndex, 1);
@@ -123,7 +125,7 @@ TEST_F(GameScenarioTest, TheFirstLevelIsWalkedThroughItsGatesAndTheNextOneIsPlay
     ASSERT_TRUE(world.RunUntil([] { return LevelController::IsLevelLoaded(); }, 600));
     EXPECT_EQ(LevelController::GetCurrentAreaText(), "AREA 1-2");
     LevelController::OnGameStarted(false);
-    world.Frames(5);
+    world.RunFor(1.0f);  // the menu's hide
     ASSERT_TRUE(WalkThroughTheRoom());
 
     // Death in the second room, revive on the game-over page: the same room goes on.
@@ -142,7 +144,7 @@ TEST_F(GameScenarioTest, TheFirstLevelIsWalkedThroughItsGatesAndTheNextOneIsPlay
     EXPECT_EQ(LevelController::CurrentRoomIndex(), 0);
     EXPECT_EQ(LevelController::GetLevelSave()->LevelIndex, 1);
     LevelController::OnGameStarted(false);
-    world.Frames(5);
+    world.RunFor(1.0f);  // the menu's hide
     for (int room = 0; room < 3; ++room) ASSERT_TRUE(WalkThroughTheRoom()) << room;
     EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 280);
     EXPECT_EQ(LevelController::GetLevelSave()->LevelIndex, 2);
