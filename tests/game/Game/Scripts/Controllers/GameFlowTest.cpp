@@ -225,6 +225,9 @@ TEST_F(GameFlowTest, AChestOpensAfterThreeSecondsNextToItAndThrowsItsShareOfCoin
     ASSERT_EQ(chest->GetDropData().size(), 1u);
     EXPECT_EQ(chest->GetDropData().front().amount, 34);
 
+    // The room's enemies left their coin piles; only what the chest throws is counted.
+    int enemyTotal = 0;
+    const int enemyCoins = CoinsInRoom(&enemyTotal);
     chest->ChestApproached();
     world.RunFor(2.9f);
     chest->ChestLeft();
@@ -234,18 +237,18 @@ TEST_F(GameFlowTest, AChestOpensAfterThreeSecondsNextToItAndThrowsItsShareOfCoin
     EXPECT_FALSE(chest->IsOpened());  // leaving reset the timer
     world.RunFor(0.2f);
     EXPECT_TRUE(chest->IsOpened());
-    EXPECT_EQ(CoinsInRoom(), 0);
+    EXPECT_EQ(CoinsInRoom(), enemyCoins);
     world.RunFor(0.4f);
     int total = 0;
-    const int coins = CoinsInRoom(&total);
+    const int coins = CoinsInRoom(&total) - enemyCoins;
     EXPECT_GE(coins, 9);
     EXPECT_LE(coins, 11);
-    EXPECT_EQ(total, 34);
+    EXPECT_EQ(total - enemyTotal, 34);
     chest->ChestApproached();  // an opened chest ignores the player
     EXPECT_TRUE(chest->IsOpened());
     // Nobody picks them up: they fly in by themselves half a second after landing.
     world.RunFor(2.0f);
-    EXPECT_EQ(CoinsInRoom(), 0);
+    EXPECT_EQ(CoinsInRoom(), enemyCoins);
 }
 
 TEST_F(GameFlowTest, AChestOpenedAsPlayEndsKeepsItsCoinsAndClosesAgain) {
