@@ -27,9 +27,7 @@ bool HasUnexpectedError(const std::string& output) {
         std::size_t end = output.find('\n', start);
         if (end == std::string::npos) end = output.size();
         const std::string line = output.substr(start, end - start);
-        if (line.find("rror") != std::string::npos && line.find("Scripts Holder doesn't have ") == std::string::npos) {
-            return true;
-        }
+        if (line.find("rror") != std::string::npos) return true;
         start = end + 1;
     }
     return false;

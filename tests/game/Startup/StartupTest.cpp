@@ -60,14 +60,11 @@ protected:
     float finishedAt = -1.0f;
 };
 
-// Error lines other than the scripts holder's notes on controllers whose subsystems are not built
-// yet (each such note names a controller the scene cannot hold until its class exists).
+// Every error line counts: the scripts holder carries all of the game's controllers.
 int UnexpectedErrors(const engine::LogCapture& log) {
     int count = 0;
     for (const auto& line : log.Lines()) {
-        if (line.type != engine::LogType::Error) continue;
-        if (line.text.starts_with("Scripts Holder doesn't have ")) continue;
-        ++count;
+        if (line.type == engine::LogType::Error) ++count;
     }
     return count;
 }
