@@ -21,6 +21,9 @@ const char* UsageText() {
            "  --data-dir DIR     folder of the save file and preferences\n"
            "  --screenshot FILE  write a PNG of the last frame\n"
            "  --verbose          print every log line, not only warnings and errors\n"
+#if GAME_DEVELOPMENT
+           "  --assets DIR       run on the content in DIR instead of the built-in one\n"
+#endif
            "  --help             this text\n";
 }
 
@@ -67,6 +70,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             const std::string* v = value("a file name");
             if (!v) return std::nullopt;
             o.screenshot = *v;
+#if GAME_DEVELOPMENT
+        } else if (a == "--assets") {
+            const std::string* v = value("a folder");
+            if (!v) return std::nullopt;
+            o.assetsDir = *v;
+#endif
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;

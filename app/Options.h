@@ -14,6 +14,9 @@ struct Options {
     std::optional<unsigned> seed;
     std::string dataDir;
     std::string screenshot;
+    // Development builds: the content folder to run on instead of the built-in one (authoring, and
+    // tests of bad content).
+    std::string assetsDir;
 };
 
 // Parses argv; on a bad option returns nothing and sets `error`.

@@ -12,6 +12,8 @@
 #include "app/Options.h"
 #include "app/frontend/FrontEnd.h"
 #include "engine/assets/ContentError.h"
+#include "engine/assets/ContentFault.h"
+#include "engine/assets/Resources.h"
 #include "engine/assets/SceneBuilder.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
@@ -19,6 +21,8 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/navigation/NavigationSettings.h"
+#include "engine/physics/Physics.h"
 #include "engine/math/Random.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -42,6 +46,15 @@ int Run(const Options& options, engine::Engine& engine, engine::FrontEnd* frontE
     long frames = 0;
     std::string frontEndError;
     try {
+        if (!options.assetsDir.empty()) engine::Resources::SetRoot(options.assetsDir);
+        // Settings that their systems read on first use are read now, so a fault in them ends the
+        // run before it starts rather than when a level first needs them.
+        (void)engine::Physics::gravity();
+        (void)engine::NavigationSettings::Current();
+        if (const auto fault = engine::ContentFault::First()) {
+            std::fprintf(stderr, "game: bad content: %s\n", fault->c_str());
+            return 3;
+        }
         const auto& scenes = engine::SceneBuilder::BuildScenes();
         if (scenes.empty()) {
             std::fprintf(stderr, "game: the build lists no scenes (assets/settings/build.json)\n");
@@ -52,7 +65,10 @@ int Run(const Options& options, engine::Engine& engine, engine::FrontEnd* frontE
             return 3;
         }
         engine.Launch();
-        while (!interrupted && !engine.quitRequested() && (!options.frames || frames < *options.frames)) {
+        // Bad content found while the game runs (a scene loaded in the background, settings read
+        // by a component) was logged where it was caught; it still ends the run, after the save.
+        while (!interrupted && !engine.quitRequested() && !engine::ContentFault::First() &&
+               (!options.frames || frames < *options.frames)) {
             // Closing the window ends the run as Ctrl-C does.
             if (frontEnd && !frontEnd->PollEvents()) break;
             engine.Step(frontEnd ? frontEnd->NextFrameDelta() : kFrameDelta);
@@ -70,6 +86,10 @@ int Run(const Options& options, engine::Engine& engine, engine::FrontEnd* frontE
         // The write's result (and its log line) arrives as a main-thread continuation.
         engine::MainThread::Drain();
         engine::PlayerPrefs::Save();
+        if (const auto fault = engine::ContentFault::First()) {
+            std::fprintf(stderr, "game: bad content: %s\n", fault->c_str());
+            return 3;
+        }
         if (!frontEndFinished) {
             std::fprintf(stderr, "game: %s\n", frontEndError.c_str());
             return 1;

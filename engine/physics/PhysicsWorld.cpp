@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 #include "engine/assets/ContentError.h"
+#include "engine/assets/ContentFault.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
@@ -110,6 +111,9 @@ struct BodyProxy {
 
 struct JointProxy {
     CharacterJoint* joint = nullptr;
+    // The joint's own body, looked up once: a joint waits every step while a body is out of the
+    // world (a frozen ragdoll part), and that wait should cost no component search.
+    Ref<Rigidbody> own;
     std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
     BodyProxy* a = nullptr;
     BodyProxy* b = nullptr;
@@ -257,10 +261,13 @@ struct PhysicsWorld::Impl {
     // -- settings -------------------------------------------------------------------------------
 
     static bool ReadSettingsFile(const std::string& file, PhysicsSettings& out) {
-        std::ifstream in(file);
+        std::ifstream in(file, std::ios::binary);
         if (!in) return false;
-        const Json j = Json::parse(in, nullptr, false);
-        if (j.is_discarded() || !j.is_object()) throw ContentError(file, "", "malformed JSON");
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        JsonFault fault;
+        const Json j = ParseJson(text, &fault);
+        if (j.is_discarded()) throw ContentError(file, fault.path, fault.problem);
+        if (!j.is_object()) throw ContentError(file, "", "expected an object");
         ReadContext ctx;
         ctx.file = file;
         FieldReader reader(j, ctx);
@@ -296,6 +303,8 @@ struct PhysicsWorld::Impl {
                 names = loaded->layers;
             }
         } catch (const std::exception& e) {
+            // Bad settings end the run as bad content; until then the world runs on the defaults.
+            if (const auto* content = dynamic_cast<const ContentError*>(&e)) ContentFault::Record(*content);
             Debug::LogError(std::string("[Physics] settings not applied: ") + e.what());
             data = SettingsData{};
             data.masks.fill(0xFFFFFFFFu);
@@ -662,7 +671,8 @@ struct PhysicsWorld::Impl {
     void TryCreateConstraint(JointProxy& j) {
         CharacterJoint& joint = *j.joint;
         if (joint.broken_) return;
-        Rigidbody* own = joint.gameObject()->GetComponent<Rigidbody>();
+        if (!j.own) j.own = joint.gameObject()->GetComponent<Rigidbody>();
+        Rigidbody* own = j.own.Get();
         if (!own || !own->proxy_ || !own->proxy_->inWorld) return;
         Rigidbody* other = joint.connectedBody.Get();
         BodyProxy* a = own->proxy_;
