@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Options.h"
+#include "app/autopilot/Autopilot.h"
 #include "app/frontend/FrontEnd.h"
 #include "engine/assets/ContentError.h"
 #include "engine/assets/SceneBuilder.h"
@@ -52,11 +54,15 @@ int Run(const Options& options, engine::Engine& engine, engine::FrontEnd* frontE
             return 3;
         }
         engine.Launch();
-        while (!interrupted && !engine.quitRequested() && (!options.frames || frames < *options.frames)) {
+        std::optional<autopilot::Autopilot> pilot;
+        if (options.autopilot) pilot.emplace(options.autopilotInput, options.seed.value_or(0), options.levels);
+        while (!interrupted && !engine.quitRequested() && (!options.frames || frames < *options.frames) &&
+               !(pilot && pilot->Finished())) {
             // Closing the window ends the run as Ctrl-C does.
             if (frontEnd && !frontEnd->PollEvents()) break;
             engine.Step(frontEnd ? frontEnd->NextFrameDelta() : kFrameDelta);
             ++frames;
+            if (pilot) pilot->AfterFrame();
             if (frontEnd) frontEnd->FrameDone();
         }
         // The last frame's picture is taken while its world still stands.
@@ -74,6 +80,7 @@ int Run(const Options& options, engine::Engine& engine, engine::FrontEnd* frontE
             std::fprintf(stderr, "game: %s\n", frontEndError.c_str());
             return 1;
         }
+        if (pilot && pilot->ExitCode() != 0) return pilot->ExitCode();
     } catch (const engine::ContentError& e) {
         std::fprintf(stderr, "game: bad content: %s\n", e.what());
         return 3;

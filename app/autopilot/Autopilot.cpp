@@ -1,0 +1,352 @@
+#include "app/autopilot/Autopilot.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "app/autopilot/ScreenReader.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
+
+namespace autopilot {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+// The pages in the order they take the autopilot's attention: a page over another is answered
+// first.
+const char* const kPages[] = {PageNames::kComplete,   PageNames::kGameOver, PageNames::kSuggestion,
+                              PageNames::kCharacters, PageNames::kWeapons,  PageNames::kMainMenu,
+                              PageNames::kGame};
+
+// Elements of the pages, by their path below the page.
+constexpr const char* kCompleteContinue = "CompleteContent/Continue Button";
+constexpr const char* kCompleteLevel = "CompleteContent/Level";
+constexpr const char* kRevive = "Content/Revive Button";
+constexpr const char* kGameOverContinue = "Content/Continue Button";
+constexpr const char* kSuggestionContinue = "Continue Button";
+constexpr const char* kPlay = "Tap To Play/Play Button";
+constexpr const char* kCharacterTab = "Bottom Panel/Character Tab";
+constexpr const char* kWeaponTab = "Bottom Panel/Weapon Tab";
+constexpr const char* kExperienceLevel = "Experience/Level";
+constexpr const char* kShopBack = "Background/Back Button";
+constexpr const char* kShopPanels = "Background/Scroll/Viewport/Content";
+constexpr const char* kBuyButtons[] = {"Upgrades/Buy Button", "Upgrade/Buy Button"};
+constexpr const char* kPriceLabel = "Price";
+constexpr const char* kCoinsLabel = "Coins/Text";
+constexpr const char* kJoystick = "Joystick";
+constexpr const char* kPausePanel = "Pause Panel";
+constexpr const char* kResume = "Pause Panel/Resume Button";
+
+// World objects, by tag or name.
+constexpr const char* kPlayerTag = "Player";
+constexpr const char* kEnemyTag = "Enemy";
+constexpr const char* kItemTag = "Item";
+constexpr const char* kExitNames[] = {"Gate"};
+
+// A jump of the player's position this far in one frame is a move to another room.
+constexpr float kRoomJump = 3.0f;
+// Walking over a drop picks it up.
+constexpr float kPickupDistance = 0.2f;
+// Steering without getting this far in kStillFrames means a wall or a crowd holds the player:
+// it then walks a random way for kWanderFrames.
+constexpr float kStillDistance = 0.3f;
+constexpr long kStillFrames = 60;
+constexpr int kWanderFrames = 30;
+
+std::string Joined(const std::vector<std::string>& names) {
+    if (names.empty()) return "none";
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
+float GroundDistance(const Vector3& a, const Vector3& b) { return Vector2(a.x - b.x, a.z - b.z).magnitude(); }
+
+}  // namespace
+
+Autopilot::Autopilot(AutopilotInput input, unsigned seed, std::optional<long> levels, std::FILE* out)
+    : steering_(input), random_(static_cast<int>(seed)), levels_(levels), out_(out) {}
+
+void Autopilot::AfterFrame() {
+    if (finished_) return;
+    ++frames_;
+    tapper_.Update();
+    const double now = engine::Engine::Get().time().unscaledTime;
+
+    std::vector<std::string> shown;
+    GameObject* top = nullptr;
+    for (const char* name : kPages) {
+        if (GameObject* page = ScreenReader::ShownPage(name)) {
+            if (!top) top = page;
+            shown.emplace_back(name);
+        }
+    }
+    if (shown != pages_) {
+        const std::vector<std::string> before = std::move(pages_);
+        pages_ = shown;
+        stuck_.Progress(now);
+        OnPages(before, shown);
+    }
+    if (stuck_.Stuck(now)) {
+        Finish(kStuckExitCode, "autopilot: stuck: no kill, pickup, room change or page change for " +
+                                   std::to_string(static_cast<int>(stuck_.limit())) + " s (pages shown: " +
+                                   Joined(shown) + ")");
+        return;
+    }
+    if (finished_) return;
+    if (pause_ > 0) {
+        --pause_;
+        return;
+    }
+    if (!top) {
+        steering_.Release();
+        return;
+    }
+    const std::string page = shown.front();
+    if (page == PageNames::kGame) {
+        if (ScreenReader::ShownElement(top, kPausePanel)) {
+            TapButton(top, kResume);
+            return;
+        }
+        Play(top);
+        return;
+    }
+    if (page == PageNames::kComplete) {
+        TapButton(top, kCompleteContinue);
+    } else if (page == PageNames::kGameOver) {
+        // A revive when the page offers one; else the level starts again.
+        if (!TapButton(top, kRevive)) TapButton(top, kGameOverContinue);
+    } else if (page == PageNames::kSuggestion) {
+        TapButton(top, kSuggestionContinue);
+    } else if (page == PageNames::kCharacters || page == PageNames::kWeapons) {
+        InShopPage(top, page == PageNames::kCharacters);
+    } else if (page == PageNames::kMainMenu) {
+        InMenu(top);
+    }
+}
+
+void Autopilot::OnPages(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+    const auto in = [](const std::vector<std::string>& pages, const char* name) {
+        return std::find(pages.begin(), pages.end(), name) != pages.end();
+    };
+    const auto appeared = [&](const char* name) { return in(after, name) && !in(before, name); };
+    if (appeared(PageNames::kComplete) && !levelPending_) {
+        // "LEVEL world-level"
+        const std::vector<long> n =
+            ScreenReader::Numbers(ScreenReader::Text(ScreenReader::ShownPage(PageNames::kComplete), kCompleteLevel));
+        pendingWorld_ = n.size() > 0 ? n[0] : 0;
+        pendingLevel_ = n.size() > 1 ? n[1] : 0;
+        levelPending_ = true;
+    }
+    if (appeared(PageNames::kGameOver)) {
+        ++levelDeaths_;
+        ++totalDeaths_;
+    }
+    // The menu shows the level's rewards.
+    if (appeared(PageNames::kMainMenu) && levelPending_) PrintLevel();
+    if (appeared(PageNames::kGame)) {
+        // Each menu visit shops once, before the next level.
+        shop_ = Shop::Start;
+        cheapest_.reset();
+        lastPlayer_.reset();
+        path_.Forget();
+    }
+    steering_.Release();
+}
+
+void Autopilot::PrintLevel() {
+    levelPending_ = false;
+    ++completed_;
+    lastCoins_ = ShownCoins();
+    const auto experience =
+        ScreenReader::Number(ScreenReader::Text(ScreenReader::ShownPage(PageNames::kMainMenu), kExperienceLevel));
+    lastExperience_ = experience.value_or(0);
+    std::fprintf(out_, "autopilot: level %ld, world %ld: %ld frames, %ld deaths, %ld coins, experience level %ld\n",
+                 pendingLevel_, pendingWorld_, frames_ - levelStartFrame_, levelDeaths_, lastCoins_, lastExperience_);
+    std::fflush(out_);
+    levelStartFrame_ = frames_;
+    levelDeaths_ = 0;
+    if (levels_ && completed_ >= *levels_) {
+        Finish(0, "autopilot: " + std::to_string(completed_) + " levels completed in " + std::to_string(frames_) +
+                      " frames, " + std::to_string(totalDeaths_) + " deaths, " + std::to_string(lastCoins_) +
+                      " coins, experience level " + std::to_string(lastExperience_));
+    }
+}
+
+void Autopilot::Finish(int code, const std::string& line) {
+    steering_.Release();
+    finished_ = true;
+    exitCode_ = code;
+    std::fprintf(code == 0 ? out_ : stderr, "%s\n", line.c_str());
+    std::fflush(code == 0 ? out_ : stderr);
+}
+
+long Autopilot::ShownCoins() const {
+    return ScreenReader::Number(ScreenReader::Text(ScreenReader::ShownPage(PageNames::kCoinOverlay), kCoinsLabel))
+        .value_or(0);
+}
+
+bool Autopilot::TapButton(const GameObject* page, const char* path) {
+    engine::RectTransform* button = ScreenReader::TappableButton(page, path);
+    if (!button) return false;
+    // One finger at a time: the joystick's lifts first.
+    if (steering_.Holding()) {
+        steering_.Release();
+        return true;
+    }
+    if (!tapper_.Tap(button)) return true;
+    pause_ = kTapPause;
+    return true;
+}
+
+void Autopilot::InMenu(GameObject* menu) {
+    switch (shop_) {
+        case Shop::Start:
+        case Shop::OpenCharacters:
+            shop_ = Shop::OpenCharacters;
+            if (TapButton(menu, kCharacterTab)) shop_ = Shop::ReadCharacters;
+            else shop_ = Shop::OpenWeapons;
+            return;
+        case Shop::ReadCharacters:
+        case Shop::OpenWeapons:
+            if (TapButton(menu, kWeaponTab)) shop_ = Shop::ReadWeapons;
+            else shop_ = cheapest_ ? Shop::Buy : Shop::Done;
+            return;
+        case Shop::ReadWeapons:
+        case Shop::Buy:
+            if (!cheapest_) {
+                shop_ = Shop::Done;
+                return;
+            }
+            // Back to the page of the cheapest offer.
+            shop_ = TapButton(menu, cheapest_->page == PageNames::kCharacters ? kCharacterTab : kWeaponTab)
+                        ? Shop::Buy
+                        : Shop::Done;
+            return;
+        case Shop::Done:
+            TapButton(menu, kPlay);
+            return;
+    }
+}
+
+void Autopilot::InShopPage(GameObject* page, bool characters) {
+    if (shop_ == Shop::Buy && cheapest_) {
+        const bool here = cheapest_->page == (characters ? PageNames::kCharacters : PageNames::kWeapons);
+        if (here) {
+            const Offer offer = *cheapest_;
+            cheapest_.reset();
+            if (TapButton(page, offer.path.c_str())) return;
+        }
+        shop_ = Shop::Done;
+    } else if (shop_ == Shop::ReadCharacters || shop_ == Shop::ReadWeapons) {
+        ReadOffers(page);
+        if (shop_ == Shop::ReadCharacters) shop_ = Shop::OpenWeapons;
+        else shop_ = cheapest_ ? Shop::Buy : Shop::Done;
+    }
+    if (!TapButton(page, kShopBack)) shop_ = Shop::Done;
+}
+
+void Autopilot::ReadOffers(GameObject* page) {
+    GameObject* panels = ScreenReader::ShownElement(page, kShopPanels);
+    if (!panels) return;
+    const long coins = ShownCoins();
+    const std::string pageName = page->name();
+    engine::Transform* content = panels->transform();
+    for (int i = 0; i < content->childCount(); ++i) {
+        const GameObject* panel = content->GetChild(i)->gameObject();
+        for (const char* buy : kBuyButtons) {
+            if (!ScreenReader::TappableButton(panel, buy)) continue;
+            const std::string path = std::string(kShopPanels) + "/" + panel->name() + "/" + buy;
+            const auto price = ScreenReader::Number(ScreenReader::Text(panel, std::string(buy) + "/" + kPriceLabel));
+            if (!price || *price > coins) continue;
+            if (!cheapest_ || *price < cheapest_->price) cheapest_ = Offer{pageName, path, *price};
+        }
+    }
+}
+
+void Autopilot::Play(GameObject* game) {
+    const std::vector<GameObject*> players = ScreenReader::Drawn(kPlayerTag);
+    if (players.empty()) {
+        steering_.Release();
+        return;
+    }
+    const double now = engine::Engine::Get().time().unscaledTime;
+    const Vector3 me = players.front()->transform()->position();
+    if (lastPlayer_ && GroundDistance(me, *lastPlayer_) > kRoomJump) {
+        stuck_.Progress(now);
+        path_.Forget();
+        lastEnemies_ = 0;
+        lastItems_ = 0;
+    }
+    lastPlayer_ = me;
+
+    std::vector<Vector3> enemies;
+    for (GameObject* enemy : ScreenReader::Drawn(kEnemyTag)) {
+        const Vector3 feet = enemy->transform()->position();
+        const auto top = ScreenReader::DrawnTop(*enemy);
+        if (top && *top - feet.y >= kStandingHeight) enemies.push_back(feet);
+    }
+    std::vector<Vector3> items;
+    for (GameObject* item : ScreenReader::Drawn(kItemTag)) items.push_back(item->transform()->position());
+    if (enemies.size() < lastEnemies_ || items.size() < lastItems_) stuck_.Progress(now);
+    lastEnemies_ = enemies.size();
+    lastItems_ = items.size();
+
+    const auto nearest = [&](const std::vector<Vector3>& points) {
+        std::size_t best = 0;
+        float bestDistance = std::numeric_limits<float>::max();
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const float d = GroundDistance(me, points[i]);
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = i;
+            }
+        }
+        return points[best];
+    };
+    std::optional<Vector3> target;
+    float arrive = 0.0f;
+    if (!enemies.empty()) {
+        target = nearest(enemies);
+        arrive = kFiringDistance;
+    } else if (!items.empty()) {
+        target = nearest(items);
+        arrive = kPickupDistance;
+    } else {
+        std::vector<Vector3> exits;
+        engine::Engine::Get().ForEachGameObject(
+            [&](GameObject& go) {
+                for (const char* name : kExitNames) {
+                    if (go.name() == name && ScreenReader::IsDrawn(go)) exits.push_back(go.transform()->position());
+                }
+            },
+            false);
+        if (!exits.empty()) target = nearest(exits);
+    }
+
+    Vector2 direction = target ? path_.Direction(me, *target, arrive) : Vector2::zero;
+    if (wanderFrames_ > 0) {
+        --wanderFrames_;
+        direction = wander_;
+    } else if (direction.sqrMagnitude() == 0.0f || GroundDistance(me, stillSince_) > kStillDistance) {
+        stillSince_ = me;
+        stillFrame_ = frames_;
+    } else if (frames_ - stillFrame_ >= kStillFrames) {
+        wander_ = random_.insideUnitCircle();
+        if (wander_.sqrMagnitude() < 1e-4f) wander_ = Vector2(1.0f, 0.0f);
+        wanderFrames_ = kWanderFrames;
+        stillSince_ = me;
+        stillFrame_ = frames_;
+        path_.Forget();
+        direction = wander_;
+    }
+    GameObject* joystick = ScreenReader::ShownElement(game, kJoystick);
+    steering_.Steer(direction, joystick ? dynamic_cast<engine::RectTransform*>(joystick->transform()) : nullptr);
+}
+
+}  // namespace autopilot
