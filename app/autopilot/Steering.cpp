@@ -50,6 +50,9 @@ void Steering::SteerJoystick(Vector2 direction, const engine::RectTransform* are
         InputFeeder::BeginTouch(kJoystickTouch, touchStart_);
         holding_ = true;
         last_ = Vector2::zero;
+        // The drag starts on the next frame: a finger that goes down already moved would centre
+        // the joystick on the moved point.
+        return;
     }
     if ((direction - last_).sqrMagnitude() > kDirectionEpsilon * kDirectionEpsilon) {
         InputFeeder::MoveTouch(kJoystickTouch, touchStart_ + direction * kDragPixels);

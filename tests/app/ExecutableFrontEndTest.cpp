@@ -7,28 +7,14 @@
 #include <set>
 #include <string>
 
+#include "support/GameRun.h"
 #include "support/TestFolder.h"
 #include "TestPaths.h"
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-// Runs the built executable with the given environment settings in front, output and log together.
-RunResult RunGame(const std::string& environment, const std::string& arguments) {
-    const std::string command = environment + " " + std::string(GAME_BINARY_DIR) + "/app/game " + arguments + " 2>&1";
-    RunResult result;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
-    const int status = ::pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+using test_support::RunGame;
+using test_support::RunResult;
 
 // No display at all: nothing for SDL to open a window on.
 const std::string kNoDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";

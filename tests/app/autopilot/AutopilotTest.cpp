@@ -1,0 +1,301 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/autopilot/Autopilot.h"
+#include "app/autopilot/PathFollower.h"
+#include "app/autopilot/ScreenReader.h"
+#include "app/autopilot/Steering.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Time.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTestKit.h"
+#include "game/ExtraComponents/ControlSystem/Control.h"
+#include "game/ExtraComponents/ControlSystem/GamepadControl.h"
+#include "game/ExtraComponents/ControlSystem/Joystick.h"
+#include "game/ExtraComponents/ControlSystem/KeyboardControl.h"
+
+using namespace uitest;
+using autopilot::PathFollower;
+using autopilot::ScreenReader;
+using autopilot::Steering;
+using autopilot::Tapper;
+
+namespace {
+
+// A stand-in character: walks on the ground wherever the current control points, at 5 m/s.
+class Walker : public Behaviour {
+public:
+    void Update() override {
+        const Vornay::IControlBehavior* control = Vornay::Control::CurrentControl();
+        if (!control || !control->IsMovementInputNonZero()) return;
+        Vector3 move = control->MovementInput();
+        if (move.magnitude() > 1.0f) move = move.normalized();
+        transform()->SetPosition(transform()->position() + move * (5.0f * Time::deltaTime()));
+    }
+};
+
+float GroundDistance(const Vector3& a, const Vector3& b) { return Vector2(a.x - b.x, a.z - b.z).magnitude(); }
+
+// ---- Steering through each device ----
+
+// A portrait screen whose lower half is the joystick's touch zone, as on the game page.
+class SteeringTest : public ::testing::TestWithParam<AutopilotInput> {
+protected:
+    TestWorld world;
+
+    void SetUp() override {
+        Screen::SetSize(540, 960);
+        MakeEventSystem();
+        Canvas* canvas = MakeCanvas("Game");
+        auto* scaler = canvas->gameObject()->AddComponent<CanvasScaler>();
+        scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+        scaler->SetReferenceResolution({1080, 1920});
+        zone = MakeRect("Joystick", canvas->transform(), {{0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {}, {0, 0}});
+        zone->gameObject()->AddComponent<Image>()->SetColor({0, 0, 0, 0});
+        auto* background = MakeRect("Background", zone, Centred({300, 300}))->gameObject()->AddComponent<Image>();
+        auto* handle = MakeRect("Handle", background->transform(), Centred({120, 120}))->gameObject()->AddComponent<Image>();
+        background->SetRaycastTarget(false);
+        handle->SetRaycastTarget(false);
+
+        Vornay::Control::Initialise(GetParam() == AutopilotInput::Joystick   ? Vornay::InputType::UIJoystick
+                                    : GetParam() == AutopilotInput::Keyboard ? Vornay::InputType::Keyboard
+                                                                             : Vornay::InputType::Gamepad,
+                                    nullptr);
+        zone->gameObject()->SetActive(false);
+        auto* joystick = zone->gameObject()->AddComponent<Vornay::Joystick>();
+        joystick->backgroundImage = background;
+        joystick->handleImage = handle;
+        zone->gameObject()->SetActive(true);
+        if (GetParam() == AutopilotInput::Joystick) joystick->Initialise(canvas);
+
+        GameObject* host = world.Create("Controls");
+        if (GetParam() == AutopilotInput::Keyboard) host->AddComponent<Vornay::KeyboardControl>()->Initialise();
+        if (GetParam() == AutopilotInput::Gamepad) host->AddComponent<Vornay::GamepadControl>()->Initialise();
+        walker = world.Create("Walker")->AddComponent<Walker>();
+    }
+
+    RectTransform* zone = nullptr;
+    Walker* walker = nullptr;
+};
+
+TEST_P(SteeringTest, TheDeviceTakesTheStandInToThePointAndLetsGoThere) {
+    Steering steering(GetParam());
+    PathFollower follower;  // no mesh: the straight line
+    const Vector3 goal{3, 0, 4};
+    const Vector3 start = walker->transform()->position();
+    int frames = 0;
+    for (; frames < 300; ++frames) {
+        const Vector2 d = follower.Direction(walker->transform()->position(), goal, 0.2f);
+        steering.Steer(d, zone->gameObject()->activeInHierarchy() ? zone : nullptr);
+        if (d.sqrMagnitude() == 0.0f) break;
+        world.Frame();
+    }
+    EXPECT_LT(frames, 300);
+    EXPECT_LT(GroundDistance(walker->transform()->position(), goal), 0.4f);
+    // Mostly forward: not much longer than the straight 5 m at 5 m/s.
+    EXPECT_LT(frames, 90) << "from " << start;
+    EXPECT_FALSE(steering.Holding());
+    world.Frames(2);
+    const Vector3 rest = walker->transform()->position();
+    world.Frames(30);
+    EXPECT_EQ(walker->transform()->position(), rest) << "let go, the stand-in stops";
+
+    // Steering again moves it the other way.
+    for (int i = 0; i < 20; ++i) {
+        steering.Steer({-1, 0}, zone);
+        world.Frame();
+    }
+    EXPECT_LT(walker->transform()->position().x, rest.x - 0.5f);
+    EXPECT_TRUE(steering.Holding());
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, SteeringTest,
+                         ::testing::Values(AutopilotInput::Joystick, AutopilotInput::Keyboard, AutopilotInput::Gamepad),
+                         [](const auto& info) {
+                             switch (info.param) {
+                                 case AutopilotInput::Joystick:
+                                     return std::string("Joystick");
+                                 case AutopilotInput::Keyboard:
+                                     return std::string("Keyboard");
+                                 case AutopilotInput::Gamepad:
+                                     return std::string("Gamepad");
+                             }
+                             return std::string();
+                         });
+
+// ---- Taps and reading the screen ----
+
+class TapTest : public ::testing::TestWithParam<RenderMode> {
+protected:
+    TestWorld world;
+
+    void SetUp() override {
+        Screen::SetSize(540, 960);
+        MakeEventSystem();
+        canvas = MakeCanvas("Complete");
+        auto* scaler = canvas->gameObject()->AddComponent<CanvasScaler>();
+        scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+        scaler->SetReferenceResolution({1080, 1920});
+        if (GetParam() != RenderMode::ScreenSpaceOverlay) {
+            GameObject* camObject = GameObject::Create("Main Camera");
+            camObject->transform()->SetPosition({0, 0, -10});
+            canvas->SetRenderMode(GetParam());
+            canvas->SetWorldCamera(camObject->AddComponent<Camera>());
+            canvas->SetPlaneDistance(12.0f);
+        }
+        content = MakeRect("Content", canvas->transform(), Centred({1080, 1920}));
+        content->gameObject()->AddComponent<CanvasGroup>();
+        MakeButton(left, "Claim Button", content, Centred({300, 120}, {-250, -600}));
+        MakeButton(right, "Continue Button", content, Centred({300, 120}, {250, -600}));
+        auto* label = MakeRect("Level", content, Centred({600, 100}, {0, 400}))->gameObject()->AddComponent<Text>();
+        label->SetText("LEVEL 2-7");
+    }
+
+    Canvas* canvas = nullptr;
+    RectTransform* content = nullptr;
+    CountingButton left, right;
+};
+
+TEST_P(TapTest, ATapLandsOnTheButtonAtItsScreenPointAndOnlyThere) {
+    world.Frame();
+    GameObject* page = ScreenReader::ShownPage("Complete");
+    ASSERT_EQ(page, canvas->gameObject());
+    EXPECT_EQ(ScreenReader::Text(page, "Content/Level"), "LEVEL 2-7");
+
+    Tapper tapper;
+    RectTransform* button = ScreenReader::TappableButton(page, "Content/Continue Button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(tapper.Tap(button));
+    EXPECT_FALSE(tapper.Tap(button)) << "one finger: the first tap is still down";
+    world.Frame();
+    tapper.Update();
+    world.Frame();
+    EXPECT_EQ(right.clicks, 1);
+    EXPECT_EQ(left.clicks, 0);
+    EXPECT_FALSE(tapper.Busy());
+}
+
+TEST_P(TapTest, OnlyShownInteractableOpaqueButtonsAreTappable) {
+    world.Frame();
+    GameObject* page = ScreenReader::ShownPage("Complete");
+    EXPECT_NE(ScreenReader::TappableButton(page, "Content/Claim Button"), nullptr);
+    EXPECT_EQ(ScreenReader::TappableButton(page, "Content/Level"), nullptr) << "a label is no button";
+    EXPECT_EQ(ScreenReader::TappableButton(page, "Content/Missing"), nullptr);
+
+    left.button->SetInteractable(false);
+    EXPECT_EQ(ScreenReader::TappableButton(page, "Content/Claim Button"), nullptr);
+    left.button->SetInteractable(true);
+
+    content->gameObject()->GetComponent<CanvasGroup>()->SetAlpha(0.2f);  // still fading in
+    EXPECT_EQ(ScreenReader::TappableButton(page, "Content/Claim Button"), nullptr);
+    EXPECT_EQ(ScreenReader::ShownElement(page, "Content/Level"), nullptr);
+    content->gameObject()->GetComponent<CanvasGroup>()->SetAlpha(1.0f);
+
+    canvas->SetEnabled(false);  // a page is up only while its canvas is drawn
+    EXPECT_EQ(ScreenReader::ShownPage("Complete"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(RenderModes, TapTest,
+                         ::testing::Values(RenderMode::ScreenSpaceOverlay, RenderMode::ScreenSpaceCamera));
+
+TEST(ScreenReaderNumbers, ReadsTheFiguresAsTheGameWritesThem) {
+    const std::pair<const char*, std::vector<long>> cases[] = {
+        {"LEVEL 2-3", {2, 3}}, {"1.2K", {1200}}, {"12.5K", {12500}}, {"3M", {3000000}},
+        {"+05", {5}},          {"", {}},         {"MAX", {}},        {"LVL 4 (30/120)", {4, 30, 120}},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(ScreenReader::Numbers(text), expected) << text;
+    EXPECT_EQ(ScreenReader::Number("no figure"), std::nullopt);
+}
+
+// ---- Paths around walls ----
+
+TEST(PathFollowerTest, WalksAroundAWallOnTheMeshPath) {
+    TestWorld world;
+    constexpr int kGround = 8;
+    GameObject* root = world.Create("Room");
+    auto* surface = root->AddComponent<NavMeshSurface>();
+    surface->collectObjects = CollectObjects::Children;
+    surface->layerMask = LayerMask(1u << kGround);
+    surface->overrideVoxelSize = true;
+    surface->voxelSize = 0.2f;
+    const auto box = [&](Vector3 centre, Vector3 size) {
+        GameObject* go = world.Create("Box", root->transform());
+        go->SetLayer(kGround);
+        go->transform()->SetPosition(centre);
+        go->AddComponent<BoxCollider>()->SetSize(size);
+    };
+    box({0, -0.5f, 0}, {20, 1, 20});  // floor
+    box({-3, 1, 0}, {14, 2, 1});      // a wall from the left edge to x = 4; the way round is on the right
+    surface->BuildNavMesh();
+
+    PathFollower follower;
+    Vector3 at{0, 0, -5};
+    const Vector3 goal{0, 0, 5};
+    bool crossedThroughWall = false;
+    std::size_t mostCorners = 0;
+    int steps = 0;
+    for (; steps < 2000; ++steps) {
+        const Vector2 d = follower.Direction(at, goal, 0.2f);
+        if (d.sqrMagnitude() == 0.0f) break;
+        mostCorners = std::max(mostCorners, follower.corners().size());
+        at = at + Vector3(d.x, 0, d.y) * 0.05f;
+        if (at.z > -0.5f && at.z < 0.5f && at.x < 4.0f) crossedThroughWall = true;
+    }
+    EXPECT_LT(steps, 2000);
+    EXPECT_LT(GroundDistance(at, goal), 0.3f);
+    EXPECT_FALSE(crossedThroughWall);
+    EXPECT_GE(mostCorners, 3u) << "the path turns at the wall's end";
+
+    // Near the goal but behind the wall is not there yet.
+    follower.Forget();
+    EXPECT_NE(follower.Direction({0, 0, -1}, {0, 0, 1}, 4.0f), Vector2::zero);
+    EXPECT_EQ(follower.Direction({6, 0, 3}, {6, 0, 5}, 4.0f), Vector2::zero);
+}
+
+// ---- The stuck rule ----
+
+TEST(StuckWatchTest, StuckOnlyAfterTheWholeSpanWithoutProgress) {
+    autopilot::StuckWatch watch(120.0);
+    EXPECT_FALSE(watch.Stuck(119.9));
+    EXPECT_TRUE(watch.Stuck(120.0));
+    watch.Progress(100.0);
+    EXPECT_FALSE(watch.Stuck(219.0));
+    EXPECT_TRUE(watch.Stuck(220.0));
+}
+
+// With nothing on screen the run ends stuck after 120 s of game time, with the reason; a page
+// that comes up in between starts the span again.
+TEST(AutopilotTest, EndsStuckWithTheReasonWhenNothingMovesTheRunOn) {
+    TestWorld world;
+    Screen::SetSize(540, 960);
+    Canvas* page = MakeCanvas("Character Suggestion");
+    page->SetEnabled(false);
+    std::FILE* out = std::tmpfile();
+    autopilot::Autopilot pilot(AutopilotInput::Joystick, 7, 1, out);
+    long frames = 0;
+    const auto runUntilFinished = [&](long limit) {
+        while (!pilot.Finished() && frames < limit) {
+            world.Frame();
+            ++frames;
+            if (frames == 100 * 60) page->SetEnabled(true);
+            pilot.AfterFrame();
+        }
+    };
+    runUntilFinished(400 * 60);
+    ASSERT_TRUE(pilot.Finished());
+    EXPECT_EQ(pilot.ExitCode(), autopilot::Autopilot::kStuckExitCode);
+    EXPECT_NEAR(static_cast<double>(frames) / 60.0, 220.0, 0.1);
+    EXPECT_EQ(pilot.completedLevels(), 0);
+    std::fclose(out);
+}
+
+}  // namespace
