@@ -17,18 +17,33 @@ using engine::Vector3;
 
 namespace {
 
-// The pages in the order they take the autopilot's attention: a page over another is answered
-// first.
-const char* const kPages[] = {PageNames::kComplete,   PageNames::kGameOver, PageNames::kSuggestion,
-                              PageNames::kCharacters, PageNames::kWeapons,  PageNames::kMainMenu,
-                              PageNames::kGame};
+// What can be on screen, in the order it takes the autopilot's attention (a panel over a page is
+// answered first): a canvas by name, and the element of it that must show. Where a tap answers
+// it, the button to tap, or the second one when the first cannot be tapped.
+struct ScreenEntry {
+    const char* label;
+    const char* canvas;
+    const char* element;
+    const char* tap;
+    const char* orTap;
+};
+const ScreenEntry kScreens[] = {
+    {"Consent", "GDPR Panel", nullptr, "Window/Accept Button", nullptr},
+    {"Rewarded Video", "Dummy Ad Canvas", "Rewarded Video", "Rewarded Video/Get Reward Button",
+     "Rewarded Video/Close Button"},
+    {"Interstitial", "Dummy Ad Canvas", "Interstitial", "Interstitial/Close Button", nullptr},
+    {PageNames::kComplete, PageNames::kComplete, nullptr, "CompleteContent/Continue Button", nullptr},
+    // A revive when the page offers one; else the level starts again.
+    {PageNames::kGameOver, PageNames::kGameOver, nullptr, "Content/Revive Button", "Content/Continue Button"},
+    {PageNames::kSuggestion, PageNames::kSuggestion, nullptr, "Continue Button", nullptr},
+    {PageNames::kCharacters, PageNames::kCharacters, nullptr, nullptr, nullptr},
+    {PageNames::kWeapons, PageNames::kWeapons, nullptr, nullptr, nullptr},
+    {PageNames::kMainMenu, PageNames::kMainMenu, nullptr, nullptr, nullptr},
+    {PageNames::kGame, PageNames::kGame, nullptr, nullptr, nullptr},
+};
 
 // Elements of the pages, by their path below the page.
-constexpr const char* kCompleteContinue = "CompleteContent/Continue Button";
 constexpr const char* kCompleteLevel = "CompleteContent/Level";
-constexpr const char* kRevive = "Content/Revive Button";
-constexpr const char* kGameOverContinue = "Content/Continue Button";
-constexpr const char* kSuggestionContinue = "Continue Button";
 constexpr const char* kPlay = "Tap To Play/Play Button";
 constexpr const char* kCharacterTab = "Bottom Panel/Character Tab";
 constexpr const char* kWeaponTab = "Bottom Panel/Weapon Tab";
@@ -78,13 +93,27 @@ void Autopilot::AfterFrame() {
     tapper_.Update();
     const double now = engine::Engine::Get().time().unscaledTime;
 
+    static const std::vector<std::string_view> canvases = [] {
+        std::vector<std::string_view> names;
+        for (const ScreenEntry& entry : kScreens) names.emplace_back(entry.canvas);
+        return names;
+    }();
+    const std::vector<GameObject*> canvasObjects = ScreenReader::ShownPages(canvases);
+    complete_ = nullptr;
+    menu_ = nullptr;
     std::vector<std::string> shown;
     GameObject* top = nullptr;
-    for (const char* name : kPages) {
-        if (GameObject* page = ScreenReader::ShownPage(name)) {
-            if (!top) top = page;
-            shown.emplace_back(name);
+    const ScreenEntry* topEntry = nullptr;
+    for (std::size_t i = 0; i < std::size(kScreens); ++i) {
+        GameObject* page = canvasObjects[i];
+        if (!page || (kScreens[i].element && !ScreenReader::ShownElement(page, kScreens[i].element))) continue;
+        if (!top) {
+            top = page;
+            topEntry = &kScreens[i];
         }
+        shown.emplace_back(kScreens[i].label);
+        if (kScreens[i].label == std::string_view(PageNames::kComplete)) complete_ = page;
+        if (kScreens[i].label == std::string_view(PageNames::kMainMenu)) menu_ = page;
     }
     if (shown != pages_) {
         const std::vector<std::string> before = std::move(pages_);
@@ -107,22 +136,15 @@ void Autopilot::AfterFrame() {
         steering_.Release();
         return;
     }
-    const std::string page = shown.front();
-    if (page == PageNames::kGame) {
+    const std::string page = topEntry->label;
+    if (topEntry->tap) {
+        if (!TapButton(top, topEntry->tap) && topEntry->orTap) TapButton(top, topEntry->orTap);
+    } else if (page == PageNames::kGame) {
         if (ScreenReader::ShownElement(top, kPausePanel)) {
             TapButton(top, kResume);
-            return;
+        } else {
+            Play(top);
         }
-        Play(top);
-        return;
-    }
-    if (page == PageNames::kComplete) {
-        TapButton(top, kCompleteContinue);
-    } else if (page == PageNames::kGameOver) {
-        // A revive when the page offers one; else the level starts again.
-        if (!TapButton(top, kRevive)) TapButton(top, kGameOverContinue);
-    } else if (page == PageNames::kSuggestion) {
-        TapButton(top, kSuggestionContinue);
     } else if (page == PageNames::kCharacters || page == PageNames::kWeapons) {
         InShopPage(top, page == PageNames::kCharacters);
     } else if (page == PageNames::kMainMenu) {
@@ -138,7 +160,7 @@ void Autopilot::OnPages(const std::vector<std::string>& before, const std::vecto
     if (appeared(PageNames::kComplete) && !levelPending_) {
         // "LEVEL world-level"
         const std::vector<long> n =
-            ScreenReader::Numbers(ScreenReader::Text(ScreenReader::ShownPage(PageNames::kComplete), kCompleteLevel));
+            ScreenReader::Numbers(ScreenReader::Text(complete_, kCompleteLevel));
         pendingWorld_ = n.size() > 0 ? n[0] : 0;
         pendingLevel_ = n.size() > 1 ? n[1] : 0;
         levelPending_ = true;
@@ -164,7 +186,7 @@ void Autopilot::PrintLevel() {
     ++completed_;
     lastCoins_ = ShownCoins();
     const auto experience =
-        ScreenReader::Number(ScreenReader::Text(ScreenReader::ShownPage(PageNames::kMainMenu), kExperienceLevel));
+        ScreenReader::Number(ScreenReader::Text(menu_, kExperienceLevel));
     lastExperience_ = experience.value_or(0);
     std::fprintf(out_, "autopilot: level %ld, world %ld: %ld frames, %ld deaths, %ld coins, experience level %ld\n",
                  pendingLevel_, pendingWorld_, frames_ - levelStartFrame_, levelDeaths_, lastCoins_, lastExperience_);

@@ -89,6 +89,9 @@ private:
     long totalDeaths_ = 0;
     int pause_ = 0;
     std::vector<std::string> pages_;
+    // This frame's complete page and menu, where the level's figures are read.
+    engine::GameObject* complete_ = nullptr;
+    engine::GameObject* menu_ = nullptr;
 
     // The level the complete page named, printed once the menu shows the rewards.
     bool levelPending_ = false;

@@ -25,17 +25,21 @@ constexpr float kShownAlpha = 0.5f;
 
 }  // namespace
 
-GameObject* ScreenReader::ShownPage(std::string_view name) {
-    GameObject* found = nullptr;
+std::vector<GameObject*> ScreenReader::ShownPages(const std::vector<std::string_view>& names) {
+    std::vector<GameObject*> found(names.size(), nullptr);
     engine::Engine::Get().ForEachGameObject(
         [&](GameObject& go) {
-            if (found || go.name() != name) return;
-            auto* canvas = go.GetComponent<engine::Canvas>();
-            if (canvas && canvas->isActiveAndEnabled() && Alpha(&go) >= kShownAlpha) found = &go;
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                if (found[i] || go.name() != names[i]) continue;
+                auto* canvas = go.GetComponent<engine::Canvas>();
+                if (canvas && canvas->isActiveAndEnabled() && Alpha(&go) >= kShownAlpha) found[i] = &go;
+            }
         },
         false);
     return found;
 }
+
+GameObject* ScreenReader::ShownPage(std::string_view name) { return ShownPages({name}).front(); }
 
 GameObject* ScreenReader::ShownElement(const GameObject* page, std::string_view path) {
     if (!page) return nullptr;

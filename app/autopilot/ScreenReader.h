@@ -20,6 +20,8 @@ class ScreenReader {
 public:
     // The page (an object with its own canvas) of that name while its canvas is drawn.
     [[nodiscard]] static engine::GameObject* ShownPage(std::string_view name);
+    // The shown page of each name (null where none is), in one look over the world.
+    [[nodiscard]] static std::vector<engine::GameObject*> ShownPages(const std::vector<std::string_view>& names);
     // The element at `path` below `page` when it is active and not faded out.
     [[nodiscard]] static engine::GameObject* ShownElement(const engine::GameObject* page, std::string_view path);
     // The button at `path` when a tap on it would press it: shown, interactable and opaque.
