@@ -114,8 +114,9 @@ RsaKeyResult RsaKey::Generate(int bits) {
 
 int RsaKey::Bits() const { return EVP_PKEY_get_bits(key_.get()); }
 std::size_t RsaKey::ModulusBytes() const { return static_cast<std::size_t>(EVP_PKEY_get_size(key_.get())); }
-std::size_t RsaKey::MaxOaepPlaintext() const { return ModulusBytes() - 2 * 32 - 2; }
-std::size_t RsaKey::MaxSignRawInput() const { return ModulusBytes() - 11; }
+// Zero for keys too small to carry any payload (rather than a wrapped-around huge size).
+std::size_t RsaKey::MaxOaepPlaintext() const { return ModulusBytes() > 66 ? ModulusBytes() - 66 : 0; }
+std::size_t RsaKey::MaxSignRawInput() const { return ModulusBytes() > 11 ? ModulusBytes() - 11 : 0; }
 
 std::string RsaKey::PublicPem() const { return ToPem(key_.get(), false); }
 std::string RsaKey::PrivatePem() const { return hasPrivate_ ? ToPem(key_.get(), true) : std::string(); }

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <list>
+#include <mutex>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/crypto/Base64.h"
@@ -42,11 +45,55 @@ Result DecodeBlocks(std::string_view base64, const RsaKey& key, std::vector<std:
     return Result{true, {}, {}};
 }
 
+// Parsing an 8192-bit PEM costs more than the encryption itself, and the game uses the same two
+// public keys for every payload: the last few parsed keys are kept, the newest first.
+struct KeyCache {
+    static constexpr std::size_t kCapacity = 4;
+    std::mutex lock;
+    std::list<std::pair<std::string, RsaKeyResult>> entries;
+    std::size_t parses = 0;
+};
+
+KeyCache& Cache() {
+    static KeyCache cache;
+    return cache;
+}
+
+RsaKeyResult PublicKey(std::string_view pem) {
+    KeyCache& cache = Cache();
+    std::lock_guard guard(cache.lock);
+    for (auto it = cache.entries.begin(); it != cache.entries.end(); ++it) {
+        if (it->first == pem) {
+            cache.entries.splice(cache.entries.begin(), cache.entries, it);
+            return cache.entries.front().second;
+        }
+    }
+    RsaKeyResult key = RsaKey::FromPublicPem(pem);
+    ++cache.parses;
+    // Only good keys are kept: a bad one costs little to refuse again.
+    if (key) {
+        cache.entries.emplace_front(std::string(pem), key);
+        if (cache.entries.size() > KeyCache::kCapacity) cache.entries.pop_back();
+    }
+    return key;
+}
+
 }  // namespace
+
+std::size_t PayloadCipher::PublicKeyParseCount() {
+    std::lock_guard guard(Cache().lock);
+    return Cache().parses;
+}
+
+void PayloadCipher::ClearKeyCache() {
+    std::lock_guard guard(Cache().lock);
+    Cache().entries.clear();
+    Cache().parses = 0;
+}
 
 Result PayloadCipher::EncryptForService(std::string_view text, std::string_view publicKeyPem) {
     if (text.empty()) return Result{true, {}, {}};
-    const RsaKeyResult key = RsaKey::FromPublicPem(publicKeyPem);
+    const RsaKeyResult key = PublicKey(publicKeyPem);
     if (!key) return Fail(key.error);
     std::vector<std::uint8_t> out;
     const Result r = Blocks(Bytes(text), key.key->MaxOaepPlaintext(),
@@ -57,7 +104,7 @@ Result PayloadCipher::EncryptForService(std::string_view text, std::string_view 
 
 Result PayloadCipher::RecoverFromService(std::string_view base64, std::string_view publicKeyPem) {
     if (base64.empty()) return Result{true, {}, {}};
-    const RsaKeyResult key = RsaKey::FromPublicPem(publicKeyPem);
+    const RsaKeyResult key = PublicKey(publicKeyPem);
     if (!key) return Fail(key.error);
     std::vector<std::uint8_t> cipher;
     if (Result r = DecodeBlocks(base64, *key.key, cipher); !r) return r;

@@ -9,6 +9,7 @@
 //                     that only the service could have written it.
 // The empty text stays empty both ways.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,10 @@ public:
     // The service's side (the loopback test service, tools).
     static Result DecryptAtService(std::string_view base64, std::string_view privateKeyPem);
     static Result SignAtService(std::string_view text, std::string_view privateKeyPem);
+
+    // Public keys are parsed once and kept (a few, most recently used first).
+    [[nodiscard]] static std::size_t PublicKeyParseCount();
+    static void ClearKeyCache();
 };
 
 }  // namespace engine::sdk

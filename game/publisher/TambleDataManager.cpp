@@ -110,6 +110,8 @@ void TambleDataManager::Awake() {
         return;
     }
     DontDestroyOnLoad(gameObject());
+    // Says once, at start-up, when the web service is off for want of its secrets.
+    (void)Secrets::WebServiceEnabled();
 }
 
 std::string TambleDataManager::ThisGame() { return engine::Application::identifier(); }

@@ -1,11 +1,11 @@
 #pragma once
-// Runs the built `game` executable, for the end-to-end tests.
-
-#include <sys/wait.h>
+// Runs the built game executable with arguments (and optional environment settings in front),
+// its output and log lines together, for the end-to-end tests.
 
 #include <array>
 #include <cstdio>
 #include <string>
+#include <sys/wait.h>
 
 #include "TestPaths.h"
 
@@ -16,8 +16,7 @@ struct RunResult {
     std::string output;
 };
 
-// Runs the built executable with the given environment settings in front, output and log together.
-inline RunResult RunGame(const std::string& environment, const std::string& arguments) {
+inline RunResult RunGame(const std::string& arguments, const std::string& environment = {}) {
     const std::string command = environment + " " + std::string(GAME_BINARY_DIR) + "/app/game " + arguments + " 2>&1";
     RunResult result;
     FILE* pipe = ::popen(command.c_str(), "r");

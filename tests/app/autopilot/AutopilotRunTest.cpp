@@ -20,7 +20,7 @@ TEST(AutopilotRun, BadAutopilotOptionsAreRefusedWithTheReasonAndTheUsage) {
     };
     for (const auto& [arguments, reason] : cases) {
         const test_support::TestFolder folder;
-        const auto run = RunGame("", std::string(arguments) + " --data-dir " + folder.Path().string());
+        const auto run = RunGame(std::string(arguments) + " --data-dir " + folder.Path().string());
         EXPECT_EQ(run.exitCode, 2) << arguments;
         EXPECT_NE(run.output.find(reason), std::string::npos) << arguments << "\n" << run.output;
         EXPECT_NE(run.output.find("--autopilot-input joystick|keyboard|gamepad"), std::string::npos) << arguments;

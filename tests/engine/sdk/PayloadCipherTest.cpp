@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/rsa.h>
 
 #include <string>
 
@@ -87,6 +90,39 @@ TEST_F(PayloadCipherTest, TamperedOrForeignPayloadsAreRefused) {
     // Encryption is randomised: the same text never seals the same way twice.
     EXPECT_NE(PayloadCipher::EncryptForService("same", keys.client.PublicPem()).text,
               PayloadCipher::EncryptForService("same", keys.client.PublicPem()).text);
+}
+
+TEST_F(PayloadCipherTest, PublicKeysAreParsedOnceAndKept) {
+    const Keys& keys = TestKeys();
+    PayloadCipher::ClearKeyCache();
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(PayloadCipher::EncryptForService("payload", keys.client.PublicPem()));
+        ASSERT_TRUE(PayloadCipher::RecoverFromService(PayloadCipher::SignAtService("x", keys.server.PrivatePem()).text,
+                                                      keys.server.PublicPem()));
+    }
+    EXPECT_EQ(PayloadCipher::PublicKeyParseCount(), 2u);
+    // A bad key is refused every time and never kept.
+    const std::string bad = "-----BEGIN PUBLIC KEY-----\nnope\n-----END PUBLIC KEY-----\n";
+    EXPECT_FALSE(PayloadCipher::EncryptForService("payload", bad));
+    EXPECT_FALSE(PayloadCipher::EncryptForService("payload", bad));
+    EXPECT_EQ(PayloadCipher::PublicKeyParseCount(), 4u);
+}
+
+TEST_F(PayloadCipherTest, AKeyTooSmallForOneBlockIsRefused) {
+    EVP_PKEY* raw = EVP_RSA_gen(512);
+    BIO* bio = BIO_new(BIO_s_mem());
+    PEM_write_bio_PUBKEY(bio, raw);
+    char* data = nullptr;
+    const long size = BIO_get_mem_data(bio, &data);
+    const std::string pem(data, static_cast<std::size_t>(size));
+    BIO_free(bio);
+    EVP_PKEY_free(raw);
+    const RsaKeyResult key = RsaKey::FromPublicPem(pem);
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key.key->MaxOaepPlaintext(), 0u);
+    const auto result = PayloadCipher::EncryptForService("payload", pem);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.error, "the key is too small for this payload format");
 }
 
 }  // namespace

@@ -1,35 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/storage/DataFolder.h"
 #include "game/Modules/SaveModule/SaveController.h"
+#include "support/GameRun.h"
 #include "support/TestFolder.h"
 #include "TestPaths.h"
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-// Runs the built executable, its output and log lines together.
-RunResult RunGame(const std::string& arguments) {
-    const std::string command = std::string(GAME_BINARY_DIR) + "/app/game " + arguments + " 2>&1";
-    RunResult result;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
-    const int status = ::pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+using test_support::RunGame;
+using test_support::RunResult;
 
 TEST(GameExecutable, AHeadlessRunLoadsTheGameSceneAndLeavesASaveTheNextRunReads) {
     ASSERT_TRUE(std::filesystem::exists(std::string(GAME_BINARY_DIR) + "/app/game")) << "build game_app first";
