@@ -169,8 +169,8 @@ void Autopilot::OnPages(const std::vector<std::string>& before, const std::vecto
         ++levelDeaths_;
         ++totalDeaths_;
     }
-    // The menu shows the level's rewards.
-    if (appeared(PageNames::kMainMenu) && levelPending_) PrintLevel();
+    // The menu shows the level's rewards once its figures have settled (see InMenu).
+    if (appeared(PageNames::kMainMenu)) pause_ = kTapPause;
     if (appeared(PageNames::kGame)) {
         // Each menu visit shops once, before the next level.
         shop_ = Shop::Start;
@@ -214,7 +214,10 @@ long Autopilot::ShownCoins() const {
 }
 
 bool Autopilot::TapButton(const GameObject* page, const char* path) {
-    engine::RectTransform* button = ScreenReader::TappableButton(page, path);
+    return TapButton(ScreenReader::TappableButton(page, path));
+}
+
+bool Autopilot::TapButton(engine::RectTransform* button) {
     if (!button) return false;
     // One finger at a time: the joystick's lifts first.
     if (steering_.Holding()) {
@@ -227,6 +230,10 @@ bool Autopilot::TapButton(const GameObject* page, const char* path) {
 }
 
 void Autopilot::InMenu(GameObject* menu) {
+    if (levelPending_) {
+        PrintLevel();
+        if (finished_) return;
+    }
     switch (shop_) {
         case Shop::Start:
         case Shop::OpenCharacters:
@@ -262,7 +269,7 @@ void Autopilot::InShopPage(GameObject* page, bool characters) {
         if (here) {
             const Offer offer = *cheapest_;
             cheapest_.reset();
-            if (TapButton(page, offer.path.c_str())) return;
+            if (TapButton(ScreenReader::TappableButton(offer.button.Get()))) return;
         }
         shop_ = Shop::Done;
     } else if (shop_ == Shop::ReadCharacters || shop_ == Shop::ReadWeapons) {
@@ -282,11 +289,11 @@ void Autopilot::ReadOffers(GameObject* page) {
     for (int i = 0; i < content->childCount(); ++i) {
         const GameObject* panel = content->GetChild(i)->gameObject();
         for (const char* buy : kBuyButtons) {
-            if (!ScreenReader::TappableButton(panel, buy)) continue;
-            const std::string path = std::string(kShopPanels) + "/" + panel->name() + "/" + buy;
-            const auto price = ScreenReader::Number(ScreenReader::Text(panel, std::string(buy) + "/" + kPriceLabel));
+            engine::RectTransform* button = ScreenReader::TappableButton(panel, buy);
+            if (!button) continue;
+            const auto price = ScreenReader::Number(ScreenReader::Text(button->gameObject(), kPriceLabel));
             if (!price || *price > coins) continue;
-            if (!cheapest_ || *price < cheapest_->price) cheapest_ = Offer{pageName, path, *price};
+            if (!cheapest_ || *price < cheapest_->price) cheapest_ = Offer{pageName, button->gameObject(), *price};
         }
     }
 }

@@ -11,6 +11,8 @@
 #include "app/Options.h"
 #include "app/autopilot/PathFollower.h"
 #include "app/autopilot/Steering.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/math/RandomStream.h"
 #include "engine/math/Vector3.h"
 
@@ -58,11 +60,12 @@ private:
     enum class Shop { Start, OpenCharacters, ReadCharacters, OpenWeapons, ReadWeapons, Buy, Done };
     struct Offer {
         std::string page;  // the page the buy button is on
-        std::string path;  // its path below that page
+        engine::Ref<engine::GameObject> button;
         long price = 0;
     };
 
     bool TapButton(const engine::GameObject* page, const char* path);
+    bool TapButton(engine::RectTransform* button);
     void OnPages(const std::vector<std::string>& before, const std::vector<std::string>& after);
     void Play(engine::GameObject* game);
     void InMenu(engine::GameObject* menu);

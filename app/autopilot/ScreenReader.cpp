@@ -6,7 +6,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -50,8 +52,11 @@ GameObject* ScreenReader::ShownElement(const GameObject* page, std::string_view 
 }
 
 engine::RectTransform* ScreenReader::TappableButton(const GameObject* page, std::string_view path) {
-    GameObject* go = ShownElement(page, path);
-    if (!go) return nullptr;
+    return TappableButton(ShownElement(page, path));
+}
+
+engine::RectTransform* ScreenReader::TappableButton(GameObject* go) {
+    if (!go || !go->activeInHierarchy() || Alpha(go) < kShownAlpha) return nullptr;
     auto* button = go->GetComponent<engine::Button>();
     if (!button || !button->isActiveAndEnabled() || !button->IsInteractable()) return nullptr;
     return dynamic_cast<engine::RectTransform*>(go->transform());
@@ -82,11 +87,18 @@ std::vector<GameObject*> ScreenReader::Drawn(std::string_view tag) {
     return drawn;
 }
 
-bool ScreenReader::IsDrawn(const GameObject& object) { return DrawnTop(object).has_value(); }
+bool ScreenReader::IsDrawn(const GameObject& object) {
+    for (const engine::Renderer* r : object.GetComponentsInChildren<engine::Renderer>()) {
+        if (r->isVisible()) return true;
+    }
+    return false;
+}
 
 std::optional<float> ScreenReader::DrawnTop(const GameObject& object) {
+    // Bodies only: lines, trails and sprites (a laser, a hit flash) say nothing of a pose.
     std::optional<float> top;
     for (const engine::Renderer* r : object.GetComponentsInChildren<engine::Renderer>()) {
+        if (!dynamic_cast<const engine::MeshRenderer*>(r) && !dynamic_cast<const engine::SkinnedMeshRenderer*>(r)) continue;
         if (!r->isVisible()) continue;
         const float y = r->bounds().max().y;
         if (!top || y > *top) top = y;

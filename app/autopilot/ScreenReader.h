@@ -26,6 +26,7 @@ public:
     [[nodiscard]] static engine::GameObject* ShownElement(const engine::GameObject* page, std::string_view path);
     // The button at `path` when a tap on it would press it: shown, interactable and opaque.
     [[nodiscard]] static engine::RectTransform* TappableButton(const engine::GameObject* page, std::string_view path);
+    [[nodiscard]] static engine::RectTransform* TappableButton(engine::GameObject* button);
     // The text of the label at `path` (empty when there is none).
     [[nodiscard]] static std::string Text(const engine::GameObject* page, std::string_view path);
     // The product of the canvas-group alphas from the object up.
@@ -35,7 +36,7 @@ public:
     [[nodiscard]] static std::vector<engine::GameObject*> Drawn(std::string_view tag);
     // Whether any renderer of the object or its children is drawn.
     [[nodiscard]] static bool IsDrawn(const engine::GameObject& object);
-    // The highest point of the object's drawn renderers, if any is drawn.
+    // The highest point of the object's drawn mesh renderers, if any is drawn.
     [[nodiscard]] static std::optional<float> DrawnTop(const engine::GameObject& object);
 
     // The first whole number in the text, read with the game's K / M suffixes ("1.2K" -> 1200).
