@@ -299,3 +299,99 @@ TEST(AutopilotTest, EndsStuckWithTheReasonWhenNothingMovesTheRunOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Stand-ins of the game's pages, built as the main canvas names them; their buttons switch pages
+// as the game's flow does.
+class PageFlowTest : public ::testing::Test {
+protected:
+    TestWorld world;
+
+    void SetUp() override {
+        Screen::SetSize(540, 960);
+        MakeEventSystem();
+        complete = MakeCanvas("Complete");
+        MakeButton(completeContinue, "Continue Button", MakeRect("CompleteContent", complete->transform(), Centred({540, 960})),
+                   Centred({200, 80}, {0, -300}));
+        Label(complete->transform()->Find("CompleteContent"), "Level", "LEVEL 2-3");
+        gameOver = MakeCanvas("Game Over");
+        auto* content = MakeRect("Content", gameOver->transform(), Centred({540, 960}));
+        MakeButton(revive, "Revive Button", content, Centred({200, 80}, {0, 0}));
+        MakeButton(replay, "Continue Button", content, Centred({200, 80}, {0, -200}));
+        menu = MakeCanvas("Main Menu");
+        MakeButton(play, "Play Button", MakeRect("Tap To Play", menu->transform(), Centred({540, 300})), Centred({200, 80}));
+        Label(menu->transform(), "Experience/Level", "4");
+        Canvas* coins = MakeCanvas("Coin Overlay", 5);
+        Label(coins->transform(), "Coins/Text", "1.2K");
+        for (Canvas* page : {complete, gameOver, menu}) page->SetEnabled(false);
+
+        completeContinue.button->onClick().AddListener([this] { Show(menu); });
+        revive.button->onClick().AddListener([this] { Show(nullptr); });
+        replay.button->onClick().AddListener([this] { Show(menu); });
+        play.button->onClick().AddListener([this] { Show(nullptr); });
+    }
+
+    void Label(Transform* parent, const std::string& path, const std::string& text) {
+        const std::size_t slash = path.find('/');
+        if (slash != std::string::npos) parent = MakeRect(path.substr(0, slash), parent, Centred({300, 100}));
+        auto* label = MakeRect(path.substr(slash + 1), parent, Centred({300, 100}, {0, 400}))->gameObject()->AddComponent<Text>();
+        label->SetText(text);
+        label->SetRaycastTarget(false);
+    }
+
+    void Show(Canvas* page) {
+        for (Canvas* c : {complete, gameOver, menu}) c->SetEnabled(c == page);
+    }
+
+    // Runs frames with the autopilot until it finishes or the frames run out.
+    void Run(autopilot::Autopilot& pilot, int frames) {
+        for (int i = 0; i < frames && !pilot.Finished(); ++i) {
+            world.Frame();
+            pilot.AfterFrame();
+        }
+    }
+
+    static std::string Read(std::FILE* file) {
+        std::rewind(file);
+        std::string text;
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, file)) text += buffer;
+        return text;
+    }
+
+    Canvas* complete = nullptr;
+    Canvas* gameOver = nullptr;
+    Canvas* menu = nullptr;
+    CountingButton completeContinue, revive, replay, play;
+};
+
+TEST_F(PageFlowTest, ACompletedLevelIsContinuedAndPrintedFromWhatTheScreensShow) {
+    std::FILE* out = std::tmpfile();
+    autopilot::Autopilot pilot(AutopilotInput::Joystick, 1, 1, out);
+    Show(gameOver);
+    Run(pilot, 60);
+    EXPECT_EQ(revive.clicks, 1) << "a revive when the page offers one";
+    EXPECT_EQ(replay.clicks, 0);
+
+    revive.button->SetInteractable(false);
+    Show(gameOver);
+    Run(pilot, 60);
+    EXPECT_EQ(replay.clicks, 1) << "else the level starts again";
+    Run(pilot, 60);
+    EXPECT_EQ(play.clicks, 1) << "the menu's Play starts the next try";
+
+    Show(complete);
+    Run(pilot, 200);
+    EXPECT_EQ(completeContinue.clicks, 1);
+    ASSERT_TRUE(pilot.Finished());
+    EXPECT_EQ(pilot.ExitCode(), 0);
+    const std::string printed = Read(out);
+    EXPECT_NE(printed.find("autopilot: level 3, world 2: "), std::string::npos) << printed;
+    EXPECT_NE(printed.find(" 2 deaths, 1200 coins, experience level 4\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("autopilot: 1 levels completed in "), std::string::npos) << printed;
+    EXPECT_EQ(play.clicks, 1) << "the run ends at the menu, before another level";
+    std::fclose(out);
+}
+
+}  // namespace
