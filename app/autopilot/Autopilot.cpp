@@ -299,7 +299,20 @@ void Autopilot::ReadOffers(GameObject* page) {
 }
 
 void Autopilot::Play(GameObject* game) {
-    const std::vector<GameObject*> players = ScreenReader::Drawn(kPlayerTag);
+    // One look over the world: the tagged objects and the exits that are drawn.
+    std::vector<GameObject*> players, enemyObjects, itemObjects, exitObjects;
+    engine::Engine::Get().ForEachGameObject(
+        [&](GameObject& go) {
+            std::vector<GameObject*>* into = go.CompareTag(kPlayerTag)  ? &players
+                                             : go.CompareTag(kEnemyTag) ? &enemyObjects
+                                             : go.CompareTag(kItemTag)  ? &itemObjects
+                                                                        : nullptr;
+            for (const char* name : kExitNames) {
+                if (!into && go.name() == name) into = &exitObjects;
+            }
+            if (into && ScreenReader::IsDrawn(go)) into->push_back(&go);
+        },
+        false);
     if (players.empty()) {
         steering_.Release();
         return;
@@ -315,13 +328,13 @@ void Autopilot::Play(GameObject* game) {
     lastPlayer_ = me;
 
     std::vector<Vector3> enemies;
-    for (GameObject* enemy : ScreenReader::Drawn(kEnemyTag)) {
+    for (GameObject* enemy : enemyObjects) {
         const Vector3 feet = enemy->transform()->position();
         const auto top = ScreenReader::DrawnTop(*enemy);
         if (top && *top - feet.y >= kStandingHeight) enemies.push_back(feet);
     }
     std::vector<Vector3> items;
-    for (GameObject* item : ScreenReader::Drawn(kItemTag)) items.push_back(item->transform()->position());
+    for (GameObject* item : itemObjects) items.push_back(item->transform()->position());
     if (enemies.size() < lastEnemies_ || items.size() < lastItems_) stuck_.Progress(now);
     lastEnemies_ = enemies.size();
     lastItems_ = items.size();
@@ -348,13 +361,7 @@ void Autopilot::Play(GameObject* game) {
         arrive = kPickupDistance;
     } else {
         std::vector<Vector3> exits;
-        engine::Engine::Get().ForEachGameObject(
-            [&](GameObject& go) {
-                for (const char* name : kExitNames) {
-                    if (go.name() == name && ScreenReader::IsDrawn(go)) exits.push_back(go.transform()->position());
-                }
-            },
-            false);
+        for (GameObject* exit : exitObjects) exits.push_back(exit->transform()->position());
         if (!exits.empty()) target = nearest(exits);
     }
 

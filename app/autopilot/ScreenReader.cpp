@@ -79,14 +79,6 @@ float ScreenReader::Alpha(const GameObject* object) {
     return alpha;
 }
 
-std::vector<GameObject*> ScreenReader::Drawn(std::string_view tag) {
-    std::vector<GameObject*> drawn;
-    for (GameObject* go : GameObject::FindGameObjectsWithTag(tag)) {
-        if (go->activeInHierarchy() && IsDrawn(*go)) drawn.push_back(go);
-    }
-    return drawn;
-}
-
 bool ScreenReader::IsDrawn(const GameObject& object) {
     for (const engine::Renderer* r : object.GetComponentsInChildren<engine::Renderer>()) {
         if (r->isVisible()) return true;

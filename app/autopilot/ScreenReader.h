@@ -32,8 +32,6 @@ public:
     // The product of the canvas-group alphas from the object up.
     [[nodiscard]] static float Alpha(const engine::GameObject* object);
 
-    // Objects with that tag that are active and have a renderer drawn by a camera.
-    [[nodiscard]] static std::vector<engine::GameObject*> Drawn(std::string_view tag);
     // Whether any renderer of the object or its children is drawn.
     [[nodiscard]] static bool IsDrawn(const engine::GameObject& object);
     // The highest point of the object's drawn mesh renderers, if any is drawn.
