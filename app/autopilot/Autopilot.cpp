@@ -80,6 +80,13 @@ std::string Joined(const std::vector<std::string>& names) {
     return text;
 }
 
+// The name itself, or a copy of it made at run time ("Gate(Clone)").
+bool IsNamed(const GameObject& go, std::string_view name) {
+    std::string_view own = go.name();
+    while (own.ends_with("(Clone)")) own.remove_suffix(std::string_view("(Clone)").size());
+    return own == name;
+}
+
 float GroundDistance(const Vector3& a, const Vector3& b) { return Vector2(a.x - b.x, a.z - b.z).magnitude(); }
 
 }  // namespace
@@ -308,7 +315,7 @@ void Autopilot::Play(GameObject* game) {
                                              : go.CompareTag(kItemTag)  ? &itemObjects
                                                                         : nullptr;
             for (const char* name : kExitNames) {
-                if (!into && go.name() == name) into = &exitObjects;
+                if (!into && IsNamed(go, name)) into = &exitObjects;
             }
             if (into && ScreenReader::IsDrawn(go)) into->push_back(&go);
         },
