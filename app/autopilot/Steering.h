@@ -15,8 +15,9 @@ namespace autopilot {
 
 class Steering {
 public:
-    // The finger id the joystick drag uses; taps use others.
-    static constexpr int kJoystickTouch = 1;
+    // The finger id the joystick drag uses; taps use another. Both differ from the window's mouse
+    // finger, so a person's clicks in a window never end the autopilot's touches.
+    static constexpr int kJoystickTouch = 11;
     // How far the finger is dragged from where it went down: past the joystick's rim, so the
     // stick reads full tilt in the drag's direction.
     static constexpr float kDragPixels = 240.0f;
@@ -49,7 +50,7 @@ private:
 // A tap: the finger goes down on the rect's screen point on one frame and lifts on the next.
 class Tapper {
 public:
-    static constexpr int kTapTouch = 2;
+    static constexpr int kTapTouch = 12;
 
     // False while the previous tap is still down.
     bool Tap(const engine::RectTransform* rect);
