@@ -1,31 +1,13 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <algorithm>
+#include <vector>
 
+#include "bench/support/AllocationCount.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestWorld.h"
 #include "game/Modules/Tween/Tween.h"
-
-// Every plain allocation of the benchmark program is counted, so a pass can be checked for heap
-// traffic (it should have none once the cases are running).
-namespace {
-std::atomic<long long> allocationCount{0};
-}  // namespace
-
-// The replacements pair malloc with free themselves; the compiler cannot see that.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -53,15 +35,38 @@ void BM_TweenPassOverFloatCases(benchmark::State& state) {
     for (auto _ : state) scheduler->Update();
 
     constexpr int kCountedPasses = 100;
-    const long long before = allocationCount.load();
+    const long long before = bench::AllocationCount();
     for (int i = 0; i < kCountedPasses; ++i) scheduler->Update();
-    const long long allocations = allocationCount.load() - before;
+    const long long allocations = bench::AllocationCount() - before;
     benchmark::DoNotOptimize(sink);
     state.counters["allocs/pass"] = benchmark::Counter(static_cast<double>(allocations) / kCountedPasses);
     state.counters["per case"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TweenPassOverFloatCases)->Arg(300)->Arg(10000)->Arg(100000);
+
+// The baseline of the pass above: a plain loop over the same number of float animations that
+// advances each one by the frame's step and computes its eased value (linear, the cases' default).
+void BM_PlainEasedLoopOverFloatValues(benchmark::State& state) {
+    struct Animation {
+        float start;
+        float result;
+        float duration;
+        float progress;
+    };
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::vector<Animation> animations(count, Animation{0.0f, 1.0f, 1.0e6f, 0.0f});
+    for (auto _ : state) {
+        for (Animation& a : animations) {
+            a.progress += std::min(kFrame / a.duration, 1.0f);
+            float value = a.start + (a.result - a.start) * a.progress;
+            benchmark::DoNotOptimize(value);
+        }
+    }
+    state.counters["per case"] = benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(count),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PlainEasedLoopOverFloatValues)->Arg(300)->Arg(10000)->Arg(100000);
 
 // Starting 10,000 delayed calls and the frame that completes and removes them all.
 void BM_TweenDelayedCallsStartAndComplete(benchmark::State& state) {

@@ -10,6 +10,7 @@
 #include <typeindex>
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ const TypeInfo& RegisterType(std::string name, bool isComponent, bool isAsset) {
     info.isComponent = isComponent;
     info.isAsset = isAsset;
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
-        info.create = [] { return static_cast<Object*>(new T()); };
+        info.create = [] { return static_cast<Object*>(detail::UpdatePhases::Mark(new T())); };
     }
     if constexpr (HasFields<T>) {
         info.readFields = [](Object& o, FieldReader& r) { static_cast<T&>(o).Fields(r); };

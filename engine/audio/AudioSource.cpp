@@ -35,9 +35,11 @@ public:
     void OnPreUpdate() override {
         if (AudioListener::pause()) return;
         const float dt = Time::unscaledDeltaTime();
-        const auto snapshot = sources_;
-        for (const Ref<AudioSource>& ref : snapshot) {
-            if (AudioSource* s = ref.Get()) s->Advance(dt);
+        // Sources that start playing during the walk join at the end and advance from the next
+        // frame on; nothing leaves the list before the walk is over.
+        const std::size_t count = sources_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (AudioSource* s = sources_[i].Get()) s->Advance(dt);
         }
         std::erase_if(sources_, [](const Ref<AudioSource>& ref) {
             AudioSource* s = ref.Get();

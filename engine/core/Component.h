@@ -1,8 +1,10 @@
 #pragma once
 // A component: attached to one game object, gets its life through the lifecycle callbacks.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -13,6 +15,11 @@ class GameObject;
 class Transform;
 class Collider;
 class Collision;
+class Component;
+
+namespace detail {
+struct UpdatePhases;
+}  // namespace detail
 
 class Component : public Object {
 public:
@@ -71,13 +78,57 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class Behaviour;
+    friend struct detail::UpdatePhases;
     GameObject* gameObject_ = nullptr;
     bool awoken_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool started_ = false;
     bool startQueued_ = false;
-    int updateSlot_ = -1;  // index in the engine's update list while enabled
+    // Index in each of the engine's FixedUpdate, Update and LateUpdate lists while enabled.
+    int updateSlots_[3] = {-1, -1, -1};
+    std::uint8_t updatePhases_ = 0b111;  // the phases whose callbacks this type overrides
 };
+
+namespace detail {
+
+// Which of FixedUpdate, Update and LateUpdate a component type overrides, read from the type where
+// it is made, so that a frame calls each behaviour only in the phases it has work in. A component
+// made elsewhere keeps all three.
+struct UpdatePhases {
+    static constexpr std::uint8_t kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4;
+
+    template <class T>
+    static constexpr std::uint8_t Of() {
+        // Name lookup finds the most derived declaration; one that cannot be named here (not
+        // public, overloaded) counts as an override.
+        std::uint8_t phases = 0;
+        if constexpr (requires { &T::FixedUpdate; }) {
+            if (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) phases |= kFixedUpdate;
+        } else {
+            phases |= kFixedUpdate;
+        }
+        if constexpr (requires { &T::Update; }) {
+            if (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) phases |= kUpdate;
+        } else {
+            phases |= kUpdate;
+        }
+        if constexpr (requires { &T::LateUpdate; }) {
+            if (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) phases |= kLateUpdate;
+        } else {
+            phases |= kLateUpdate;
+        }
+        return phases;
+    }
+
+    // Records T's phases on a component just made as a T.
+    template <class T>
+    static T* Mark(T* component) {
+        if constexpr (std::is_base_of_v<Component, T>) component->updatePhases_ = Of<T>();
+        return component;
+    }
+};
+
+}  // namespace detail
 
 }  // namespace engine
 

@@ -136,46 +136,80 @@ void Engine::RunStarts() {
         c->startQueued_ = false;
         if (c->started_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
+        for (int phase = kFixedUpdate; phase <= kLateUpdate; ++phase) {
+            const int slot = c->updateSlots_[phase];
+            if (slot >= 0) updates_[phase].items[static_cast<std::size_t>(slot)].started = true;
+        }
         Guarded(c, "Start", [c] { c->Start(); });
     }
     startQueue_.clear();
 }
 
 void Engine::RunBehaviours(int phase) {
-    const std::size_t count = updates_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = updates_[i];
-        if (!b || !b->started_) continue;
-        switch (phase) {
-            case kFixedUpdate: Guarded(b, "FixedUpdate", [b] { b->FixedUpdate(); }); break;
-            case kUpdate: Guarded(b, "Update", [b] { b->Update(); }); break;
-            default: Guarded(b, "LateUpdate", [b] { b->LateUpdate(); }); break;
-        }
-    }
-    if (updatesHaveHoles_) {
-        std::size_t w = 0;
-        for (std::size_t r = 0; r < updates_.size(); ++r) {
-            if (Behaviour* b = updates_[r]) {
-                b->updateSlot_ = static_cast<int>(w);
-                updates_[w++] = b;
+    UpdateList& list = updates_[phase];
+    // Behaviours enabled during the pass join the list's end and run from the next pass on.
+    const std::size_t count = list.items.size();
+    ++list.running;
+    // The handler sits outside the loop so that the loop itself stays a plain walk of calls; a
+    // callback's exception is logged and the walk goes on with the next behaviour.
+    std::size_t i = 0;
+    Behaviour* current = nullptr;
+    while (i < count) {
+        try {
+            for (; i < count; ++i) {
+                const UpdateEntry& entry = list.items[i];
+                if (!entry.behaviour || !entry.started) continue;
+                current = entry.behaviour;
+                switch (phase) {
+                    case kFixedUpdate: current->FixedUpdate(); break;
+                    case kUpdate: current->Update(); break;
+                    default: current->LateUpdate(); break;
+                }
             }
+        } catch (...) {
+            const char* callback = phase == kFixedUpdate ? "FixedUpdate" : phase == kUpdate ? "Update" : "LateUpdate";
+            Behaviour* failed = current;
+            Guarded(failed, callback, [] { throw; });
+            ++i;
         }
-        updates_.resize(w);
-        updatesHaveHoles_ = false;
     }
+    --list.running;
+    if (list.holes > 0 && list.running == 0) CompactUpdates(phase);
+}
+
+void Engine::CompactUpdates(int phase) {
+    UpdateList& list = updates_[phase];
+    std::size_t w = 0;
+    for (std::size_t r = 0; r < list.items.size(); ++r) {
+        if (Behaviour* b = list.items[r].behaviour) {
+            b->updateSlots_[phase] = static_cast<int>(w);
+            list.items[w++] = list.items[r];
+        }
+    }
+    list.items.resize(w);
+    list.holes = 0;
 }
 
 void Engine::AddToUpdates(Behaviour* b) {
-    if (b->updateSlot_ >= 0) return;
-    b->updateSlot_ = static_cast<int>(updates_.size());
-    updates_.push_back(b);
+    for (int phase = kFixedUpdate; phase <= kLateUpdate; ++phase) {
+        if (!(b->updatePhases_ & (1u << phase)) || b->updateSlots_[phase] >= 0) continue;
+        UpdateList& list = updates_[phase];
+        // A list whose phase does not run (no fixed steps while time stands) is compacted here.
+        if (list.holes > list.items.size() / 2 && list.running == 0) CompactUpdates(phase);
+        b->updateSlots_[phase] = static_cast<int>(list.items.size());
+        list.items.push_back({b, b->started_});
+    }
 }
 
 void Engine::RemoveFromUpdates(Behaviour* b) {
-    if (b->updateSlot_ < 0) return;
-    updates_[static_cast<std::size_t>(b->updateSlot_)] = nullptr;
-    b->updateSlot_ = -1;
-    updatesHaveHoles_ = true;
+    for (int phase = kFixedUpdate; phase <= kLateUpdate; ++phase) {
+        int& slot = b->updateSlots_[phase];
+        if (slot < 0) continue;
+        UpdateList& list = updates_[phase];
+        list.items[static_cast<std::size_t>(slot)].behaviour = nullptr;
+        slot = -1;
+        ++list.holes;
+    }
 }
 
 void Engine::RegisterSystem(EngineSystem* system) {
@@ -185,11 +219,22 @@ void Engine::RegisterSystem(EngineSystem* system) {
 }
 
 void Engine::UnregisterSystem(EngineSystem* system) {
+    if (systemHooksRunning_ > 0) {
+        // A hook is walking the list: leave a hole, closed once the walk is over.
+        for (EngineSystem*& s : systems_) {
+            if (s == system) {
+                s = nullptr;
+                systemsHaveHoles_ = true;
+            }
+        }
+        return;
+    }
     systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
 }
 
 void Engine::SortSystems() {
-    if (systemsSorted_) return;
+    // The order changes only between hooks, never under one.
+    if (systemsSorted_ || systemHooksRunning_ > 0) return;
     std::stable_sort(systems_.begin(), systems_.end(),
                      [](EngineSystem* a, EngineSystem* b) { return a->order() < b->order(); });
     systemsSorted_ = true;
@@ -197,13 +242,21 @@ void Engine::SortSystems() {
 
 void Engine::ForEachSystem(void (EngineSystem::*hook)()) {
     SortSystems();
-    const auto snapshot = systems_;
-    for (EngineSystem* s : snapshot) {
+    // Systems registered by a hook join from the next hook on.
+    const std::size_t count = systems_.size();
+    ++systemHooksRunning_;
+    for (std::size_t i = 0; i < count; ++i) {
+        EngineSystem* s = systems_[i];
+        if (!s) continue;
         try {
             (s->*hook)();
         } catch (...) {
             detail::ReportCallbackException("engine system", std::current_exception());
         }
+    }
+    if (--systemHooksRunning_ == 0 && systemsHaveHoles_) {
+        systems_.erase(std::remove(systems_.begin(), systems_.end(), nullptr), systems_.end());
+        systemsHaveHoles_ = false;
     }
 }
 
@@ -255,8 +308,7 @@ void Engine::Quit() {
 void Engine::Reset() {
     // Destroy every scene's objects, including persistent ones, then free them.
     for (auto& scene : scenes_) {
-        auto roots = scene->roots_;
-        for (GameObject* go : roots) Object::Destroy(go);
+        for (GameObject* go : scene->GetRootGameObjects()) Object::Destroy(go);
     }
     Routines::Reset();
     Invoker::Reset();
@@ -264,8 +316,7 @@ void Engine::Reset() {
     scenes_.clear();
     activeScene_ = nullptr;
     persistentScene_ = nullptr;
-    updates_.clear();
-    updatesHaveHoles_ = false;
+    for (UpdateList& list : updates_) list = UpdateList{};
     startQueue_.clear();
     delayedDestroys_.clear();
     pendingLoads_.clear();
@@ -276,7 +327,9 @@ void Engine::Reset() {
     MainThread::Reset();
     Clock::Reset();
     SortSystems();
-    for (EngineSystem* s : systems_) s->OnReset();
+    for (EngineSystem* s : systems_) {
+        if (s) s->OnReset();
+    }
     onReset().Invoke();
     CreateScene("Untitled");
 }
@@ -336,11 +389,12 @@ Scene* Engine::FindLoadedScene(std::string_view name) const {
 
 void Engine::UnloadScene(Scene* scene) {
     if (!scene || !scene->loaded_ || scene->persistent_) return;
-    auto roots = scene->roots_;
-    for (GameObject* go : roots) Object::Destroy(go);
+    for (GameObject* go : scene->GetRootGameObjects()) Object::Destroy(go);
     scene->loaded_ = false;
     SortSystems();
-    for (EngineSystem* s : systems_) s->OnSceneUnloaded(*scene);
+    for (EngineSystem* s : systems_) {
+        if (s) s->OnSceneUnloaded(*scene);
+    }
     sceneUnloaded.Invoke(*scene);
     if (activeScene_ == scene) {
         activeScene_ = nullptr;
@@ -466,16 +520,11 @@ void Engine::ProcessSceneLoads() {
 void Engine::AttachRoot(GameObject* go, Scene* scene) {
     if (!scene) return;
     go->scene_ = scene;
-    if (std::find(scene->roots_.begin(), scene->roots_.end(), go) == scene->roots_.end()) {
-        scene->roots_.push_back(go);
-    }
+    scene->AddRoot(go);
 }
 
 void Engine::DetachRoot(GameObject* go) {
-    if (Scene* scene = go->scene_) {
-        auto& roots = scene->roots_;
-        roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
-    }
+    if (Scene* scene = go->scene_) scene->RemoveRoot(go);
 }
 
 void Engine::MakePersistent(Object* object) {
@@ -499,14 +548,16 @@ void Engine::MakePersistent(Object* object) {
         g->scene_ = target;
         for (Transform* t : g->transform()->children()) stack.push_back(t->gameObject());
     }
-    target->roots_.push_back(go);
+    target->AddRoot(go);
 }
 
 void Engine::ForEachGameObject(const std::function<void(GameObject&)>& visit, bool includeInactive) const {
     std::vector<GameObject*> stack;
     for (const auto& s : scenes_) {
         if (!s->loaded_) continue;
-        for (auto it = s->roots_.rbegin(); it != s->roots_.rend(); ++it) stack.push_back(*it);
+        for (auto it = s->roots_.rbegin(); it != s->roots_.rend(); ++it) {
+            if (*it) stack.push_back(*it);
+        }
         while (!stack.empty()) {
             GameObject* go = stack.back();
             stack.pop_back();
@@ -545,6 +596,7 @@ void Engine::RunLifecycle(Component* c) {
     if (!c->IsAlive() || !c->gameObject_ || !c->gameObject_->activeInHierarchy_) return;
     if (!c->awoken_) {
         c->awoken_ = true;
+        NoteHierarchyChanged();
         Guarded(c, "Awake", [c] { c->Awake(); });
         if (!c->IsAlive()) return;
     }
@@ -552,6 +604,7 @@ void Engine::RunLifecycle(Component* c) {
 }
 
 void Engine::OnComponentEnabledChanged(Component* c) {
+    NoteHierarchyChanged();
     if (!c->IsAlive() || !c->awoken_) return;
     if (c->IsEnabledSelf()) {
         EnableComponent(c);
@@ -566,6 +619,7 @@ void Engine::PropagateActivation(GameObject* go, bool parentActive) {
         return;
     }
     go->activeInHierarchy_ = now;
+    NoteHierarchyChanged();
     // Snapshots: callbacks may add, remove or reparent.
     const std::vector<ObjectHandle> components = [&] {
         std::vector<ObjectHandle> hs;
@@ -641,6 +695,7 @@ void Engine::DestroyNow(Object* object) {
 void Engine::DestroyComponent(Component* c) {
     if (c->destroyed_) return;
     c->destroyed_ = true;
+    NoteHierarchyChanged();
     DisableComponent(c);
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         Routines::StopAll(b);
@@ -656,6 +711,7 @@ void Engine::DestroyComponent(Component* c) {
 void Engine::DestroyGameObject(GameObject* go, bool detach) {
     if (go->destroyed_) return;
     go->destroyed_ = true;
+    NoteHierarchyChanged();
     // Disable the whole tree first (OnDisable everywhere), then destroy bottom-up.
     if (go->activeInHierarchy_) PropagateActivation(go, false);
     std::vector<Transform*> children = go->transform_->children();
@@ -665,6 +721,7 @@ void Engine::DestroyGameObject(GameObject* go, bool detach) {
         Component* c = *it;
         if (c->destroyed_) continue;
         c->destroyed_ = true;
+        NoteHierarchyChanged();
         DisableComponent(c);
         if (auto* b = dynamic_cast<Behaviour*>(c)) {
             Routines::StopAll(b);

@@ -113,6 +113,12 @@ public:
     [[nodiscard]] const TimeState& time() const { return time_; }
     TimeState& mutableTime() { return time_; }
 
+    // Grows whenever a parent, an object's activation or a component's awake, enabled or alive
+    // state changes, so that what is derived from the hierarchy (the canvas above a UI element)
+    // can be kept until it does.
+    [[nodiscard]] std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+    void NoteHierarchyChanged() { ++hierarchyVersion_; }
+
     // The phase running now, for code that must know (routine wake-ups).
     [[nodiscard]] bool inUpdatePhase() const { return inUpdate_; }
 
@@ -128,6 +134,8 @@ private:
     void RunStarts();
     void RunFixedSteps();
     void RunBehaviours(int phase);
+    // Closes the holes that disabled behaviours left in a phase's list, keeping the order.
+    void CompactUpdates(int phase);
     void ProcessDelayedDestroys();
     void ProcessSceneLoads();
     void FreeDestroyed();
@@ -150,17 +158,30 @@ private:
     Scene* persistentScene_ = nullptr;
     int nextSceneHandle_ = 1;
 
-    std::vector<Behaviour*> updates_;
-    bool updatesHaveHoles_ = false;
+    // Per phase (FixedUpdate, Update, LateUpdate), the enabled behaviours that override it, in the
+    // order they were last enabled; disabled ones leave null holes until the list is compacted.
+    struct UpdateEntry {
+        Behaviour* behaviour;
+        bool started;  // a copy of the behaviour's flag, so the pass reads only the list
+    };
+    struct UpdateList {
+        std::vector<UpdateEntry> items;
+        std::size_t holes = 0;
+        int running = 0;  // passes over the list on the stack
+    };
+    UpdateList updates_[3];
     std::vector<ObjectHandle> startQueue_;
     std::vector<Object*> destroyed_;
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<std::unique_ptr<PendingLoad>> pendingLoads_;
-    std::vector<EngineSystem*> systems_;
+    std::vector<EngineSystem*> systems_;  // unregistered ones leave null holes while a hook runs
     bool systemsSorted_ = true;
+    bool systemsHaveHoles_ = false;
+    int systemHooksRunning_ = 0;
     bool quitRequested_ = false;
     bool launchPending_ = false;
     bool inUpdate_ = false;
+    std::uint64_t hierarchyVersion_ = 1;
 };
 
 }  // namespace engine

@@ -77,6 +77,7 @@ protected:
 
 private:
     friend class Engine;
+    friend class Scene;
     friend class Transform;
     friend struct BuildAccess;
     GameObject() = default;
@@ -103,6 +104,7 @@ private:
     Transform* transform_ = nullptr;
     std::vector<Component*> components_;
     Scene* scene_ = nullptr;
+    int rootSlot_ = -1;  // index in its scene's root list while a root there
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;

@@ -6,7 +6,7 @@ namespace engine {
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component type");
-    T* component = new T(std::forward<Args>(args)...);
+    T* component = detail::UpdatePhases::Mark(new T(std::forward<Args>(args)...));
     AddComponentInstance(component);
     return component;
 }

@@ -17,8 +17,8 @@ public:
     [[nodiscard]] int buildIndex() const { return buildIndex_; }
     [[nodiscard]] bool isLoaded() const { return loaded_; }
     [[nodiscard]] int handle() const { return handle_; }
-    [[nodiscard]] int rootCount() const { return static_cast<int>(roots_.size()); }
-    [[nodiscard]] std::vector<GameObject*> GetRootGameObjects() const { return roots_; }
+    [[nodiscard]] int rootCount() const { return static_cast<int>(roots_.size() - rootHoles_); }
+    [[nodiscard]] std::vector<GameObject*> GetRootGameObjects() const;
 
 private:
     friend class Engine;
@@ -30,7 +30,16 @@ private:
     int handle_ = 0;
     bool loaded_ = true;
     bool persistent_ = false;  // the scene of objects kept across loads
+    // The root objects in order. A root that leaves leaves a null hole, so that creating and
+    // destroying roots costs the same however many there are; the holes are closed once they are
+    // half the list, or before the order is read by index.
     std::vector<GameObject*> roots_;
+    std::size_t rootHoles_ = 0;
+
+    [[nodiscard]] bool HasRoot(const GameObject* go) const;
+    void AddRoot(GameObject* go);
+    void RemoveRoot(GameObject* go);
+    void CompactRoots();
 };
 
 }  // namespace engine

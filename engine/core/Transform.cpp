@@ -164,6 +164,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         engine.DetachRoot(go);
     }
     parent_ = parent;
+    engine.NoteHierarchyChanged();
     Scene* scene = parent ? parent->gameObject()->scene() : go->scene();
     if (parent) {
         parent->children_.push_back(this);
@@ -240,6 +241,7 @@ int Transform::GetSiblingIndex() const {
     if (parent_) {
         siblings = &parent_->children_;
     } else if (Scene* s = gameObject()->scene()) {
+        s->CompactRoots();
         for (GameObject* g : s->roots_) roots.push_back(g->transform());
         siblings = &roots;
     } else {
@@ -257,10 +259,12 @@ void Transform::SetSiblingIndex(int index) {
         v.insert(v.begin() + static_cast<std::ptrdiff_t>(at), this);
         parent_->OnChildrenChanged();
     } else if (Scene* s = gameObject()->scene()) {
+        s->CompactRoots();
         auto& v = s->roots_;
         v.erase(std::remove(v.begin(), v.end(), gameObject()), v.end());
         const auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(v.size())));
         v.insert(v.begin() + static_cast<std::ptrdiff_t>(at), gameObject());
+        s->CompactRoots();  // renumbers the slots after the move
     }
 }
 

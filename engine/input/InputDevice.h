@@ -33,7 +33,9 @@ protected:
     explicit InputDevice(std::string name) : name_(std::move(name)) {}
     void AddControl(InputControl& control);
 
-    // Start of frame: forget this-frame edges before new events come in.
+    // Start of frame: forget this-frame edges before new events come in. A frame start and an end
+    // with no event between must leave a state that another such pair keeps as it is: a device
+    // that had no event is not polled again until it has one.
     virtual void BeginFrame();
     // Applies one event; the default sets the addressed control's value.
     virtual void Apply(const InputEvent& event);
@@ -47,6 +49,7 @@ private:
     int deviceId_ = 0;
     bool added_ = false;
     bool updatedThisFrame_ = false;
+    bool settled_ = false;  // rolled over once with no event since: another roll changes nothing
     double lastUpdateTime_ = -1.0;
     long long recency_ = 0;  // stamp of the last add or update, for `current()`
 };

@@ -16,6 +16,7 @@ struct InputState {
     std::vector<std::unique_ptr<InputDevice>> owned;  // connected and removed, until reset
     std::vector<InputDevice*> connected;
     std::vector<InputEvent> queue;
+    std::vector<InputEvent> applying;  // the frame's events while they are applied
     InputDevice* lastUpdated = nullptr;
     long long recency = 0;
     int nextDeviceId = 1;
@@ -107,10 +108,10 @@ void InputSystem::Update() {
     auto& s = Ready();
     for (InputDevice* d : s.connected) {
         d->updatedThisFrame_ = false;
-        d->BeginFrame();
+        if (!d->settled_) d->BeginFrame();
     }
     // Events queued by the handlers below wait for the next frame.
-    std::vector<InputEvent> events;
+    std::vector<InputEvent>& events = s.applying;
     events.swap(s.queue);
     const double now = Time::realtimeSinceStartupAsDouble();
     for (const InputEvent& e : events) {
@@ -122,7 +123,13 @@ void InputSystem::Update() {
         d->recency_ = ++s.recency;
         s.lastUpdated = d;
     }
-    for (InputDevice* d : s.connected) d->EndFrameEvents();
+    events.clear();
+    for (InputDevice* d : s.connected) {
+        if (d->settled_ && !d->updatedThisFrame_) continue;
+        d->EndFrameEvents();
+        // A device rolled over with no event is settled; one that had events rolls next frame.
+        d->settled_ = !d->updatedThisFrame_;
+    }
 }
 
 void InputSystem::Reset() {

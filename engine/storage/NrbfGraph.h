@@ -24,7 +24,7 @@ public:
     NrbfValue String(std::string text) { return NrbfValue::String(&strings_.emplace_back(std::move(text))); }
     NrbfValue Decimal(std::string text) { return NrbfValue::Decimal(&strings_.emplace_back(std::move(text))); }
 
-    NrbfObject& NewObject(std::string className, std::string library) {
+    NrbfObject& NewObject(NrbfName className, NrbfName library) {
         return objects_.emplace_back(std::move(className), std::move(library));
     }
 

@@ -29,7 +29,7 @@ std::int32_t NrbfList::GrownCapacity(std::int32_t capacity, std::int32_t count) 
 
 bool NrbfList::Items(const NrbfObject& list, std::vector<NrbfValue>& items, std::string& error) {
     items.clear();
-    if (list.className.rfind("System.Collections.Generic.List`1[[", 0) != 0 || !list.IsSystemClass()) {
+    if (list.className.str().rfind("System.Collections.Generic.List`1[[", 0) != 0 || !list.IsSystemClass()) {
         error = "'" + list.className + "' is not a list";
         return false;
     }

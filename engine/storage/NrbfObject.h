@@ -6,29 +6,30 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/storage/NrbfName.h"
 #include "engine/storage/NrbfType.h"
 #include "engine/storage/NrbfValue.h"
 
 namespace engine {
 
 struct NrbfMember {
-    std::string name;
+    NrbfName name;
     NrbfType type;
     NrbfValue value;
 };
 
 class NrbfObject {
 public:
-    NrbfObject(std::string className, std::string library) : className(std::move(className)), library(std::move(library)) {}
+    NrbfObject(NrbfName className, NrbfName library) : className(std::move(className)), library(std::move(library)) {}
 
-    std::string className;  // "Game.Item"
-    std::string library;    // the library's full name; empty for a type of the core library
+    NrbfName className;  // "Game.Item"
+    NrbfName library;    // the library's full name; empty for a type of the core library
     // A value type (struct): written in place where a field of its own type holds it, as the
     // formatter does; boxed in an object field it is a referenced record like any class.
     bool isValueType = false;
     std::vector<NrbfMember> members;
 
-    NrbfObject& Add(std::string name, NrbfType type, NrbfValue value) {
+    NrbfObject& Add(NrbfName name, NrbfType type, NrbfValue value) {
         members.push_back(NrbfMember{std::move(name), std::move(type), value});
         return *this;
     }

@@ -131,10 +131,11 @@ private:
         std::size_t offset;
     };
 
+    // A class record: its texts are shared by every object read from it.
     struct ClassMeta {
-        std::string className;
-        std::string library;
-        std::vector<std::string> names;
+        NrbfName className;
+        NrbfName library;
+        std::vector<NrbfName> names;
         std::vector<NrbfType> types;
     };
 

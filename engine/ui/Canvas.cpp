@@ -4,6 +4,7 @@
 
 #include "engine/assets/Registration.h"
 #include "engine/math/Mathf.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/RectTransform.h"
@@ -37,6 +38,14 @@ void NotifyTree(Transform* t) {
 
 }  // namespace
 
+void Canvas::RefreshLinks() const {
+    const std::uint64_t version = Engine::Get().hierarchyVersion();
+    if (linksVersion_ == version) return;
+    above_ = EnabledCanvasAbove(*this);
+    linksVersion_ = version;
+    root_ = above_ ? above_->rootCanvas() : const_cast<Canvas*>(this);
+}
+
 RenderMode Canvas::renderMode() const {
     const Canvas* root = rootCanvas();
     return root && root != this ? root->renderMode_ : renderMode_;
@@ -49,7 +58,8 @@ void Canvas::SetRenderMode(RenderMode mode) {
 
 int Canvas::effectiveSortingOrder() const {
     if (overrideSorting_) return sortingOrder_;
-    const Canvas* above = EnabledCanvasAbove(*this);
+    RefreshLinks();
+    const Canvas* above = above_;
     return above ? above->effectiveSortingOrder() : sortingOrder_;
 }
 
@@ -74,12 +84,14 @@ float Canvas::referencePixelsPerUnit() const {
     return root && root != this ? root->referencePixelsPerUnit_ : referencePixelsPerUnit_;
 }
 
-bool Canvas::isRootCanvas() const { return EnabledCanvasAbove(*this) == nullptr; }
+bool Canvas::isRootCanvas() const {
+    RefreshLinks();
+    return above_ == nullptr;
+}
 
 Canvas* Canvas::rootCanvas() const {
-    const Canvas* root = this;
-    while (Canvas* above = EnabledCanvasAbove(*root)) root = above;
-    return const_cast<Canvas*>(root);
+    RefreshLinks();
+    return root_;
 }
 
 Rect Canvas::pixelRect() const {
@@ -101,7 +113,7 @@ void Canvas::SetPlaneDistance(float value) {
 
 void Canvas::FitToScreen() {
     if (!gameObject() || !isActiveAndEnabled() || !isRootCanvas() || renderMode_ == RenderMode::WorldSpace) return;
-    auto* rt = dynamic_cast<RectTransform*>(transform());
+    RectTransform* rt = RectOf(transform());
     if (!rt) return;
     const Rect pixels = pixelRect();
     const float s = scaleFactor_;
@@ -129,6 +141,35 @@ void Canvas::FitToScreen() {
     if (rt->localScale() != scale) rt->SetLocalScale(scale);
     if (rt->rotation() != rotation) rt->SetRotation(rotation);
     if (rt->position() != centre) rt->SetPosition(centre);
+}
+
+void Canvas::FitToScreenIfChanged() {
+    // A camera's canvas follows the camera, which may move or change its lens at any time.
+    if (renderMode_ == RenderMode::ScreenSpaceCamera && worldCamera()) {
+        FitToScreen();
+        return;
+    }
+    const RectTransform* rt = gameObject() ? RectOf(transform()) : nullptr;
+    auto key = [&] {
+        FitKey k;
+        k.hierarchy = Engine::Get().hierarchyVersion();
+        k.transform = rt ? rt->changeVersion() : 0;
+        k.screenWidth = Screen::width();
+        k.screenHeight = Screen::height();
+        k.scaleFactor = scaleFactor_;
+        k.renderMode = renderMode_;
+        if (rt) {
+            k.anchorMin = rt->anchorMin();
+            k.anchorMax = rt->anchorMax();
+            k.pivot = rt->pivot();
+            k.sizeDelta = rt->sizeDelta();
+        }
+        return k;
+    };
+    if (hasFitted_ && key() == fitted_) return;
+    FitToScreen();
+    fitted_ = key();
+    hasFitted_ = true;
 }
 
 void Canvas::OnEnable() {

@@ -4,6 +4,7 @@
 // drives its own rect: the screen's size in canvas units, centred on the screen, so world
 // positions under it are screen pixels.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/ui/UIBehaviour.h"
@@ -83,7 +84,12 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class UISystem;
     void NotifyHierarchy();
+    // Finds the canvases above again when the hierarchy changed since they were found.
+    void RefreshLinks() const;
+    // The frame's fit: skipped while nothing it reads changed since the last fit.
+    void FitToScreenIfChanged();
 
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     int sortingOrder_ = 0;
@@ -94,6 +100,24 @@ private:
     float scaleFactor_ = 1.0f;
     float referencePixelsPerUnit_ = 100.0f;
     EventToken screenToken_ = 0;
+
+    // The nearest enabled canvas above and the root canvas, as of the hierarchy version.
+    mutable Canvas* above_ = nullptr;
+    mutable Canvas* root_ = nullptr;
+    mutable std::uint64_t linksVersion_ = 0;
+    // What the last fit read and left; equal values make the next fit a no-op.
+    struct FitKey {
+        std::uint64_t hierarchy = 0;
+        std::uint64_t transform = 0;
+        int screenWidth = 0;
+        int screenHeight = 0;
+        float scaleFactor = 0.0f;
+        RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+        Vector2 anchorMin, anchorMax, pivot, sizeDelta;
+        friend bool operator==(const FitKey&, const FitKey&) = default;
+    };
+    FitKey fitted_;
+    bool hasFitted_ = false;
 };
 
 }  // namespace engine

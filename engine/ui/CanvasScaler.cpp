@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/assets/Registration.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/math/Mathf.h"
@@ -31,7 +32,36 @@ float UnitsPerInch(CanvasScaler::Unit unit) {
 void CanvasScaler::SetReferenceResolution(const Vector2& value) {
     // A zero reference would make the scale infinite.
     referenceResolution_ = {Mathf::Max(value.x, 1e-5f), Mathf::Max(value.y, 1e-5f)};
+    ++settingsVersion_;
     if (IsActive()) Handle();
+}
+
+void CanvasScaler::HandleIfChanged() {
+    auto key = [&](Canvas* canvas) {
+        HandleKey k;
+        k.hierarchy = Engine::Get().hierarchyVersion();
+        k.settings = settingsVersion_;
+        k.screenWidth = Screen::width();
+        k.screenHeight = Screen::height();
+        k.dpi = Screen::dpi();
+        k.canvas = canvas;
+        if (canvas) {
+            k.renderMode = static_cast<int>(canvas->renderMode());
+            k.scaleFactor = canvas->scaleFactor();
+            k.referencePixelsPerUnit = canvas->referencePixelsPerUnit();
+        }
+        return k;
+    };
+    // The canvas found last time stands while the hierarchy does; a camera's canvas reads the
+    // camera's rect, which may change at any time.
+    if (hasHandled_ && handled_.hierarchy == Engine::Get().hierarchyVersion()) {
+        Canvas* canvas = handled_.canvas;
+        const bool followsCamera = canvas && canvas->renderMode() == RenderMode::ScreenSpaceCamera && canvas->worldCamera();
+        if (!followsCamera && key(canvas) == handled_) return;
+    }
+    Handle();
+    handled_ = key(GetComponent<Canvas>());
+    hasHandled_ = true;
 }
 
 void CanvasScaler::Handle() {

@@ -2,6 +2,8 @@
 // Sets its canvas's scale factor from the screen: a constant factor, a factor that fits a
 // reference resolution (matching width, height or a blend in between), or physical size by dpi.
 
+#include <cstdint>
+
 #include "engine/core/Enum.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/UIBehaviour.h"
@@ -60,11 +62,15 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class UISystem;
     template <class T>
     void Set(T& field, T value) {
         field = value;
+        ++settingsVersion_;
         if (IsActive()) Handle();
     }
+    // The frame's Handle: skipped while nothing it reads changed since the last one.
+    void HandleIfChanged();
 
     ScaleMode uiScaleMode_ = ScaleMode::ConstantPixelSize;
     float referencePixelsPerUnit_ = 100.0f;
@@ -76,6 +82,23 @@ private:
     float fallbackScreenDPI_ = 96.0f;
     float defaultSpriteDPI_ = 96.0f;
     float dynamicPixelsPerUnit_ = 1.0f;
+
+    // What the last Handle read and left on its canvas; equal values make the next a no-op.
+    struct HandleKey {
+        std::uint64_t hierarchy = 0;
+        std::uint64_t settings = 0;
+        int screenWidth = 0;
+        int screenHeight = 0;
+        float dpi = 0.0f;
+        Canvas* canvas = nullptr;
+        int renderMode = 0;
+        float scaleFactor = 0.0f;
+        float referencePixelsPerUnit = 0.0f;
+        friend bool operator==(const HandleKey&, const HandleKey&) = default;
+    };
+    std::uint64_t settingsVersion_ = 0;
+    HandleKey handled_;
+    bool hasHandled_ = false;
 };
 
 }  // namespace engine

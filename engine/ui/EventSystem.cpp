@@ -40,8 +40,7 @@ bool ComesFirst(const RaycastResult& a, const RaycastResult& b) {
 }  // namespace
 
 EventSystem* EventSystem::current() {
-    const auto live = UISystem::Get().eventSystems.Live();
-    return live.empty() ? nullptr : live.front();
+    return UISystem::Get().eventSystems.First();
 }
 
 void EventSystem::SetCurrent(EventSystem* eventSystem) {
@@ -62,8 +61,10 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
 }
 
 BaseInputModule* EventSystem::currentInputModule() const {
-    for (BaseInputModule* m : GetComponents<BaseInputModule>()) {
-        if (m->IsActive()) return m;
+    // Asked every frame: the components are looked through in place.
+    for (Component* c : gameObject()->components()) {
+        auto* m = UIBehaviour::As<BaseInputModule>(c);
+        if (m && m->IsActive()) return m;
     }
     return nullptr;
 }

@@ -6,11 +6,13 @@
 
 namespace engine {
 
-RectTransform* UIBehaviour::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* UIBehaviour::rectTransform() const { return RectOf(transform()); }
+
+RectTransform* UIBehaviour::RectOf(Transform* transform) { return As<RectTransform>(transform); }
 
 UIBehaviour* UIBehaviour::From(Component* component) {
     if (!component || component == component->transform()) return nullptr;
-    return dynamic_cast<UIBehaviour*>(component);
+    return As<UIBehaviour>(component);
 }
 
 }  // namespace engine

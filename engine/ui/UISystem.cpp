@@ -48,14 +48,16 @@ void UISystem::OnReset() {
     layoutRoots.clear();
     rebuildingLayout = false;
     drawList_.clear();
+    groups_.clear();
+    groupOrder_.clear();
     Canvas::willRenderCanvases().Clear();
 }
 
 void UISystem::PrepareForRaycasts() {
     for (CanvasScaler* s : scalers.Live()) {
-        if (s->isActiveAndEnabled()) s->Handle();
+        if (s->isActiveAndEnabled()) s->HandleIfChanged();
     }
-    for (Canvas* c : canvases.Live()) c->FitToScreen();
+    for (Canvas* c : canvases.Live()) c->FitToScreenIfChanged();
     LayoutRebuilder::RebuildMarked();
     RefreshDrawOrder();
 }
@@ -68,14 +70,7 @@ void UISystem::UpdateCanvases() {
 
 namespace {
 
-// One run of drawing: a root canvas, or a nested canvas that sorts on its own.
-struct SortingGroup {
-    Canvas* root = nullptr;
-    int band = 0;   // overlay canvases draw over camera and world ones
-    int order = 0;  // sorting order
-    int sequence = 0;
-    std::vector<UIDrawItem> items;
-};
+using SortingGroup = UISystem::SortingGroup;
 
 struct WalkState {
     std::size_t group = 0;
@@ -117,28 +112,37 @@ Rect BoxInCanvas(const RectTransform* rect, const Transform* canvasTransform, co
 
 class DrawWalk {
 public:
-    std::vector<SortingGroup> groups;
+    // Reuses the groups (and their item storage) of earlier walks.
+    explicit DrawWalk(std::vector<SortingGroup>& groups_) : groups(groups_) {}
+    std::vector<SortingGroup>& groups;
+    std::size_t used = 0;
 
     void AddRoot(Canvas* canvas, int sequence) {
-        SortingGroup g;
+        SortingGroup& g = NewGroup();
         g.root = canvas;
         g.band = canvas->renderMode() == RenderMode::ScreenSpaceOverlay ? 1 : 0;
         g.order = canvas->sortingOrder();
         g.sequence = sequence;
-        groups.push_back(std::move(g));
         WalkState state;
-        state.group = groups.size() - 1;
+        state.group = used - 1;
         state.canvas = canvas;
         Visit(canvas->transform(), state, true);
     }
 
 private:
+    SortingGroup& NewGroup() {
+        if (used == groups.size()) groups.emplace_back();
+        SortingGroup& g = groups[used++];
+        g.items.clear();
+        return g;
+    }
+
     void Visit(Transform* t, WalkState state, bool isRoot) {
         GameObject* go = t->gameObject();
         if (!go->activeInHierarchy()) return;
         const Canvas* root = groups[state.group].root;
         const Transform* canvasTransform = root->transform();
-        auto* rect = dynamic_cast<RectTransform*>(t);
+        RectTransform* rect = UIBehaviour::RectOf(t);
         const Mask* mask = nullptr;
         Graphic* graphics[8];
         std::size_t graphicCount = 0;
@@ -153,13 +157,15 @@ private:
                     if (!c->enabled()) return;  // a switched-off canvas hides what is under it
                     state.canvas = c;
                     if (c->overrideSorting()) {
-                        SortingGroup g;
-                        g.root = groups[state.group].root;
-                        g.band = groups[state.group].band;
+                        Canvas* groupRoot = groups[state.group].root;
+                        const int band = groups[state.group].band;
+                        const int sequence = static_cast<int>(used);
+                        SortingGroup& g = NewGroup();
+                        g.root = groupRoot;
+                        g.band = band;
                         g.order = c->sortingOrder();
-                        g.sequence = static_cast<int>(groups.size());
-                        groups.push_back(std::move(g));
-                        state.group = groups.size() - 1;
+                        g.sequence = sequence;
+                        state.group = used - 1;
                     }
                     break;
                 }
@@ -212,8 +218,8 @@ private:
             const Rect box = BoxInCanvas(rect, canvasTransform);
             state.clip = state.clip ? Intersect(*state.clip, box) : box;
         }
-        const auto children = t->children();
-        for (Transform* c : children) Visit(c, state, false);
+        // The walk only reads: the children are walked in place.
+        for (Transform* c : t->children()) Visit(c, state, false);
     }
 };
 
@@ -221,21 +227,26 @@ private:
 
 void UISystem::RefreshDrawOrder() {
     for (Graphic* g : graphics.Live()) g->depth_ = -1;
-    DrawWalk walk;
+    DrawWalk walk(groups_);
     int sequence = 0;
     for (Canvas* c : canvases.Live()) {
         if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
         walk.AddRoot(c, sequence);
-        sequence = static_cast<int>(walk.groups.size());
+        sequence = static_cast<int>(walk.used);
     }
-    std::stable_sort(walk.groups.begin(), walk.groups.end(), [](const SortingGroup& a, const SortingGroup& b) {
+    // Sequences are unique, so sorting by them last gives the order a stable sort would.
+    groupOrder_.clear();
+    for (std::size_t i = 0; i < walk.used; ++i) groupOrder_.push_back(i);
+    std::sort(groupOrder_.begin(), groupOrder_.end(), [this](std::size_t ia, std::size_t ib) {
+        const SortingGroup& a = groups_[ia];
+        const SortingGroup& b = groups_[ib];
         if (a.band != b.band) return a.band < b.band;
         if (a.order != b.order) return a.order < b.order;
         return a.sequence < b.sequence;
     });
     drawList_.clear();
-    for (SortingGroup& g : walk.groups) {
-        for (UIDrawItem& item : g.items) {
+    for (std::size_t index : groupOrder_) {
+        for (UIDrawItem& item : groups_[index].items) {
             item.graphic.Get()->depth_ = static_cast<int>(drawList_.size());
             drawList_.push_back(item);
         }

@@ -55,12 +55,50 @@ public:
         void Remove(T* item) {
             std::erase_if(items_, [item](const Ref<T>& r) { return r.Get() == item || !r; });
         }
-        [[nodiscard]] std::vector<T*> Live() const {
+        // The live items as of the call, so that callbacks may add and remove while it is walked.
+        // Its storage goes back to the registry for the next snapshot: a steady frame allocates
+        // nothing.
+        class Snapshot {
+        public:
+            Snapshot(const Snapshot&) = delete;
+            Snapshot& operator=(const Snapshot&) = delete;
+            ~Snapshot() {
+                try {
+                    owner_->spare_.push_back(std::move(items_));
+                } catch (...) {
+                    // Out of memory: this storage is simply freed.
+                }
+            }
+            [[nodiscard]] auto begin() const { return items_.begin(); }
+            [[nodiscard]] auto end() const { return items_.end(); }
+            [[nodiscard]] std::size_t size() const { return items_.size(); }
+            [[nodiscard]] bool empty() const { return items_.empty(); }
+            [[nodiscard]] T* operator[](std::size_t i) const { return items_[i]; }
+
+        private:
+            friend class Registry;
+            Snapshot(const Registry* owner, std::vector<T*> items) : owner_(owner), items_(std::move(items)) {}
+            const Registry* owner_;
+            std::vector<T*> items_;
+        };
+        [[nodiscard]] Snapshot Live() const {
             std::vector<T*> out;
+            if (!spare_.empty()) {
+                out = std::move(spare_.back());
+                spare_.pop_back();
+                out.clear();
+            }
             for (const auto& r : items_) {
                 if (T* t = r.Get()) out.push_back(t);
             }
-            return out;
+            return Snapshot(this, std::move(out));
+        }
+        // The first live item, or null.
+        [[nodiscard]] T* First() const {
+            for (const auto& r : items_) {
+                if (T* t = r.Get()) return t;
+            }
+            return nullptr;
         }
         void MoveToFront(T* item) {
             Remove(item);
@@ -73,6 +111,7 @@ public:
             std::erase_if(items_, [](const Ref<T>& r) { return !r; });
         }
         std::vector<Ref<T>> items_;
+        mutable std::vector<std::vector<T*>> spare_;
     };
 
     Registry<Canvas> canvases;
@@ -93,9 +132,21 @@ public:
     void RefreshDrawOrder();
     [[nodiscard]] const std::vector<UIDrawItem>& drawList() const { return drawList_; }
 
+    // One run of drawing: a root canvas, or a nested canvas that sorts on its own.
+    struct SortingGroup {
+        Canvas* root = nullptr;
+        int band = 0;   // overlay canvases draw over camera and world ones
+        int order = 0;  // sorting order
+        int sequence = 0;
+        std::vector<UIDrawItem> items;
+    };
+
 private:
     UISystem() = default;
     std::vector<UIDrawItem> drawList_;
+    // The draw walk's groups and their order, kept from frame to frame for their storage.
+    std::vector<SortingGroup> groups_;
+    std::vector<std::size_t> groupOrder_;
 };
 
 }  // namespace engine

@@ -5,8 +5,10 @@
 
 #include "engine/assets/Registration.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FindObjects.h"
 #include "engine/text/Format.h"
 #include "game/ExtraComponents/FloatingText/FloatingTextController.h"
+#include "game/Game/ExperienceModule/ExperienceUIController.h"
 #include "game/Game/Scripts/LevelSystem/LevelController.h"
 #include "game/Modules/SaveModule/SaveController.h"
 #include "game/Scripts/Utils/StringHash.h"
@@ -35,6 +37,12 @@ void ExperienceController::Initialise() {
     save = SaveController::GetSaveObject<ExperienceSave>(SaveHash());
     if (!save) save = std::make_shared<ExperienceSave>();
     if (database) database->Init();
+    // The main menu's widget, wherever the menu holds it.
+    expUI = engine::FindObjectOfType<ExperienceUIController>(true);
+    if (ExperienceUIController* ui = expUI.Get()) {
+        ui->Init(this);
+        ui->UpdateUI(true);
+    }
 }
 
 void ExperienceController::OnDestroy() {
@@ -88,13 +96,18 @@ void ExperienceController::GainExperience(int amount) {
 }
 
 void ExperienceController::ShowGainedExperience(int amount) {
-    if (engine::GameObject* player = LevelController::PlayerObject()) {
-        const engine::Vector3 position = player->transform()->position();
-        if (FloatingTextController::Instance()) {
-            FloatingTextController::SpawnFloatingText(FloatingTextHash(), engine::Format("+{0}", amount),
-                                                      position + engine::Vector3(3.0f, 6.0f, 0.0f),
-                                                      engine::Quaternion::identity, 1.0f);
-        }
+    engine::GameObject* player = LevelController::PlayerObject();
+    const engine::Vector3 position = player ? player->transform()->position() : engine::Vector3::zero;
+    if (player && FloatingTextController::GetCase(FloatingTextHash())) {
+        FloatingTextController::SpawnFloatingText(FloatingTextHash(), engine::Format("+{0}", amount),
+                                                  position + engine::Vector3(3.0f, 6.0f, 0.0f),
+                                                  engine::Quaternion::identity, 1.0f);
+    }
+    if (ExperienceUIController* ui = expUI.Get()) {
+        engine::Ref<ExperienceUIController> widget(ui);
+        ui->PlayXpGainedAnimation(amount, position, [widget] {
+            if (ExperienceUIController* w = widget.Get()) w->UpdateUI(false);
+        });
     }
     CheckLevel();
     onExperienceGained.Invoke();

@@ -126,7 +126,7 @@ void Tween::RunPass(Phase& phase, float scaledStep, float unscaledStep) {
         TweenCase* c = phase.tweens[static_cast<std::size_t>(i)].get();
         if (!c) continue;
         try {
-            if (!c->Validate()) {
+            if (c->needsValidation && !c->Validate()) {
                 c->KillCase();
                 continue;
             }

@@ -10,6 +10,16 @@ namespace Vornay {
 
 TweenCase::TweenCase() : easeFunction(Ease::GetFunction(Ease::Type::Linear)) {}
 
+std::shared_ptr<TweenCase> TweenCase::Self() {
+    if (activeID >= 0) {
+        if (const Tween::Phase* phase = Tween::GetPhase(updateMethod)) {
+            const auto slot = static_cast<std::size_t>(activeID);
+            if (slot < phase->tweens.size() && phase->tweens[slot].get() == this) return phase->tweens[slot];
+        }
+    }
+    return weak_from_this().lock();
+}
+
 std::shared_ptr<TweenCase> TweenCase::StartTween() {
     auto self = Self();
     if (started || isKilling || !self) return self;

@@ -54,7 +54,10 @@ public:
     std::shared_ptr<TweenCase> Resume();
     void Reset() { state = 0.0f; }
 
-    [[nodiscard]] float Interpolate(float p) const { return easeFunction->Interpolate(p); }
+    [[nodiscard]] float Interpolate(float p) const {
+        const Ease::IEasingFunction* f = easeFunction.get();
+        return f->IsIdentity() ? p : f->Interpolate(p);
+    }
 
     // The completion event, raised once after DefaultComplete.
     [[nodiscard]] SimpleEvent& TweenCompleted() { return tweenCompleted; }
@@ -78,7 +81,9 @@ public:
 protected:
     // For cases that finish themselves from Invoke (conditions, waits, follows).
     void MarkCompleted();
-    std::shared_ptr<TweenCase> Self() { return weak_from_this().lock(); }
+    // The case's own handle: copied from its slot while it has one, locked from the weak
+    // self-reference only before it starts.
+    std::shared_ptr<TweenCase> Self();
 
     float currentDelay = 0.0f;
     float delay = 0.0f;
@@ -89,6 +94,8 @@ protected:
     bool isUnscaled = false;
     bool isCompleted = false;
     bool isKilling = false;
+    // False for cases whose Validate always holds (they animate no object): the pass skips the call.
+    bool needsValidation = true;
     std::shared_ptr<Ease::IEasingFunction> easeFunction;
     SimpleEvent tweenCompleted;
     engine::Ref<engine::GameObject> parentObject;

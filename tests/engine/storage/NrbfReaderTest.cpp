@@ -240,3 +240,19 @@ TEST(NrbfReader, SurvivesDamagedFiles) {
 }
 
 }  // namespace
+
+// Objects read from one class record share its texts instead of holding copies.
+TEST(NrbfReader, ObjectsOfOneClassShareTheirNames) {
+    NrbfReadResult read = NrbfReader::Read(FormatterFile("formatter-save.bin"), SaveReadOptions());
+    ASSERT_TRUE(read.ok()) << read.error;
+    const NrbfArray& containers = *read.root.AsObject()->Get("saveObjects").AsArray();
+    ASSERT_GE(containers.elements.size(), 2u);
+    const NrbfObject& first = *containers.elements[0].AsObject();
+    const NrbfObject& second = *containers.elements[1].AsObject();
+    EXPECT_EQ(first.className, "Vornay.SavedDataContainer");
+    EXPECT_EQ(first.className.str().data(), second.className.str().data());
+    EXPECT_EQ(first.library.str().data(), second.library.str().data());
+    ASSERT_EQ(first.members.size(), second.members.size());
+    for (std::size_t i = 0; i < first.members.size(); ++i)
+        EXPECT_EQ(first.members[i].name.str().data(), second.members[i].name.str().data()) << i;
+}

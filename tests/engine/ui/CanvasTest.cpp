@@ -193,3 +193,71 @@ TEST(CanvasTest, GroupAlphasMultiplyAndRectMasksClipAndCull) {
     EXPECT_NEAR(mesh[2].position.x, 150.0f, 1e-3f);
     EXPECT_NEAR(mesh[2].position.y, 50.0f, 1e-3f);
 }
+
+// The canvases above an element are kept between frames: moving a canvas, switching one off, its
+// object or a new parent canvas all show at once, and a frame's fit still corrects a root canvas's
+// rect that someone changed.
+TEST(CanvasTest, KeptCanvasLinksFollowHierarchyAndEnabledChanges) {
+    TestWorld world;
+    Screen1000 screen;
+    Canvas* outer = MakeCanvas("Outer");
+    Canvas* inner = MakeCanvas("Inner");
+    Canvas* other = MakeCanvas("Other");
+    other->SetRenderMode(RenderMode::WorldSpace);
+    world.Frame();
+    EXPECT_TRUE(inner->isRootCanvas());
+
+    inner->transform()->SetParent(outer->transform(), false);
+    EXPECT_FALSE(inner->isRootCanvas());
+    EXPECT_EQ(inner->rootCanvas(), outer);
+    outer->SetEnabled(false);
+    EXPECT_TRUE(inner->isRootCanvas());
+    outer->SetEnabled(true);
+    EXPECT_EQ(inner->rootCanvas(), outer);
+    outer->transform()->SetParent(other->transform(), false);
+    EXPECT_EQ(inner->rootCanvas(), other);
+    EXPECT_EQ(inner->renderMode(), RenderMode::WorldSpace);
+    other->gameObject()->SetActive(false);  // the whole tree goes inactive
+    EXPECT_EQ(inner->rootCanvas(), inner);
+    other->gameObject()->SetActive(true);
+    Object::Destroy(other);
+    EXPECT_EQ(inner->rootCanvas(), outer);
+    EXPECT_EQ(inner->renderMode(), RenderMode::ScreenSpaceOverlay);
+
+    // An unchanged canvas is not fitted again, but a changed rect is.
+    outer->transform()->SetParent(nullptr, false);
+    world.Frame();
+    RectOf(outer)->SetSizeDelta({10, 10});
+    world.Frame();
+    EXPECT_FLOAT_EQ(RectOf(outer)->rect().width, 1000.0f);
+    RectOf(outer)->SetPivot({0, 0});
+    world.Frame();
+    EXPECT_EQ(RectOf(outer)->pivot(), (Vector2{0.5f, 0.5f}));
+}
+
+// The frame's scaler step is skipped while nothing it reads changed, yet a scale set on the canvas
+// behind its back, a new dpi or a scaler that moves under another canvas are handled as before.
+TEST(CanvasTest, ScalerStepFollowsWhatItReads) {
+    TestWorld world;
+    Screen::SetSize(1080, 1920);
+    Screen::SetDpi(144.0f);
+    Canvas* canvas = MakeCanvas();
+    auto* scaler = canvas->gameObject()->AddComponent<CanvasScaler>();
+    scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ConstantPhysicalSize);
+    world.Frame();
+    EXPECT_NEAR(canvas->scaleFactor(), 2.0f, 1e-4f);
+    canvas->SetScaleFactor(3.0f);
+    world.Frame();
+    EXPECT_NEAR(canvas->scaleFactor(), 2.0f, 1e-4f);
+    Screen::SetDpi(72.0f);
+    world.Frame();
+    EXPECT_NEAR(canvas->scaleFactor(), 1.0f, 1e-4f);
+
+    // Under another canvas the scaler leaves its canvas alone.
+    Canvas* outer = MakeCanvas("Outer");
+    canvas->transform()->SetParent(outer->transform(), false);
+    Screen::SetDpi(144.0f);
+    world.Frame();
+    EXPECT_NEAR(outer->scaleFactor(), 1.0f, 1e-4f);
+    EXPECT_NEAR(canvas->scaleFactor(), 1.0f, 1e-4f);
+}

@@ -6,6 +6,7 @@
 
 #include "engine/storage/DataFolder.h"
 #include "game/Modules/SaveModule/SaveController.h"
+#include "game/Scripts/Utils/StringHash.h"
 #include "support/GameRun.h"
 #include "support/TestFolder.h"
 #include "TestPaths.h"
@@ -14,6 +15,22 @@ namespace {
 
 using test_support::RunGame;
 using test_support::RunResult;
+
+// Whether the output has an error line other than the scripts holder's notes on controllers whose
+// subsystems are not built yet.
+bool HasUnexpectedError(const std::string& output) {
+    std::size_t start = 0;
+    while (start < output.size()) {
+        std::size_t end = output.find('\n', start);
+        if (end == std::string::npos) end = output.size();
+        const std::string line = output.substr(start, end - start);
+        if (line.find("rror") != std::string::npos && line.find("Scripts Holder doesn't have ") == std::string::npos) {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
 
 TEST(GameExecutable, AHeadlessRunLoadsTheGameSceneAndLeavesASaveTheNextRunReads) {
     ASSERT_TRUE(std::filesystem::exists(std::string(GAME_BINARY_DIR) + "/app/game")) << "build game_app first";
@@ -30,7 +47,7 @@ TEST(GameExecutable, AHeadlessRunLoadsTheGameSceneAndLeavesASaveTheNextRunReads)
     const RunResult second = RunGame(arguments);
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_NE(second.output.find("[Save Controller]: Save is loaded!"), std::string::npos) << second.output;
-    EXPECT_EQ(second.output.find("rror"), std::string::npos) << second.output;
+    EXPECT_FALSE(HasUnexpectedError(second.output)) << second.output;
     EXPECT_GE(std::filesystem::last_write_time(folder / "save"), firstWrite);
 
     // What the runs left is a save this build reads.
@@ -38,6 +55,13 @@ TEST(GameExecutable, AHeadlessRunLoadsTheGameSceneAndLeavesASaveTheNextRunReads)
     const auto save = Vornay::SaveController::GetGlobalSave();
     engine::DataFolder::SetPath({});
     ASSERT_NE(save, nullptr);
+    // The game scene's save objects are in it.
+    for (const char* name : {"level", "currency:0", "Experience"}) {
+        const std::int32_t hash = Vornay::StringHash::Of(name);
+        bool found = false;
+        for (const auto& container : save->saveObjectsList) found = found || container->hash == hash;
+        EXPECT_TRUE(found) << name;
+    }
 }
 
 TEST(GameExecutable, BadOptionsAreRefusedWithTheUsage) {

@@ -38,6 +38,8 @@ void CameraController::Awake() {
 }
 
 void CameraController::OnDestroy() {
+    // A shake step completing later would reach a case that is gone.
+    for (VirtualCameraCase& camera : virtualCameras) camera.StopShake();
     if (cameraController.Get() == this) Reset();
 }
 

@@ -1,6 +1,7 @@
 #include "game/Game/Scripts/Camera/VirtualCameraCase.h"
 
 #include "game/Modules/Tween/Tween.h"
+#include "game/Modules/Tween/TweenExtensions.h"
 
 namespace Vornay {
 
@@ -8,8 +9,13 @@ void VirtualCameraCase::Init() {
     if (engine::VirtualCamera* camera = virtualCamera.Get()) noise = camera->noise();
 }
 
+void VirtualCameraCase::StopShake() {
+    TweenExtensions::KillActive(shakeTweenCase);
+    shakeTweenCase = nullptr;
+}
+
 void VirtualCameraCase::Shake(float fadeInTime, float fadeOutTime, float duration, float gain) {
-    if (shakeTweenCase) shakeTweenCase->Kill();
+    StopShake();
     const float amplitude = 2.0f * gain;
     engine::Ref<engine::VirtualCameraNoise> target = noise;
     auto setGain = [target](float value) {

@@ -21,6 +21,8 @@ public:
     // The amplitude rises from 0 to 2 x gain over fadeInTime, holds for duration and falls back to 0
     // over fadeOutTime; a new shake cuts the running one short.
     void Shake(float fadeInTime, float fadeOutTime, float duration, float gain);
+    // Stops a running shake (the rig is going away).
+    void StopShake();
 
     [[nodiscard]] CameraType GetCameraType() const { return cameraType; }
     [[nodiscard]] engine::VirtualCamera* VirtualCamera() const { return virtualCamera.Get(); }

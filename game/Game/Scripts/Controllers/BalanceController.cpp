@@ -88,8 +88,10 @@ void BalanceController::UpdateDifficulty() {
         powerRequirement = 1;
         return;
     }
-    powerRequirement = WeaponsController::GetCeilingKeyPower(level->requiredUpg) +
-                       CharactersController::GetCeilingUpgradePower(level->requiredUpg);
+    // A controller the scene lacks adds nothing to the requirement.
+    powerRequirement = (WeaponsController::Instance() ? WeaponsController::GetCeilingKeyPower(level->requiredUpg) : 0) +
+                       (CharactersController::Instance() ? CharactersController::GetCeilingUpgradePower(level->requiredUpg)
+                                                         : 0);
     currentDifficulty = DifficultyFor(powerRequirement, CurrentGeneralPower(), &upgradesDifference);
     UpdateDevText();
 }

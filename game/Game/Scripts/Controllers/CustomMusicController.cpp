@@ -34,7 +34,7 @@ void CustomMusicController::ToggleMusic(engine::AudioClip* audioClip, float fade
     engine::AudioSource* source = Source();
     if (!source) return;
     if (source->isPlaying() && source->clip() == audioClip) return;
-    if (fadeTweenCase) fadeTweenCase->Kill();
+    TweenExtensions::KillActive(fadeTweenCase);
     const float from = source->volume();
     fadeTweenCase = Tween::DoFloat(from, 0.0f, fadeInTime, [](float value) {
         if (engine::AudioSource* s = Source()) s->SetVolume(value);

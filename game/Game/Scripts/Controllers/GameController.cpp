@@ -47,6 +47,14 @@ std::string GameController::ShortName(const std::type_info& type) {
     return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
+UIPage* GameController::FindPage(std::type_index pageClass) {
+    for (const auto& ref : UIController::Pages()) {
+        UIPage* page = ref.Get();
+        if (page && std::type_index(typeid(*page)) == pageClass) return page;
+    }
+    return nullptr;
+}
+
 GameSettings* GameController::Settings() {
     GameController* controller = instance.Get();
     return controller ? controller->settings : nullptr;
@@ -100,7 +108,7 @@ void GameController::OnGameStarted() { isGameActive = true; }
 
 void GameController::LevelComplete() {
     if (!isGameActive) return;
-    if (UIComplete* complete = UIController::GetPage<UIComplete>()) {
+    if (UIComplete* complete = FindPage<UIComplete>()) {
         const LevelData* level = LevelController::CurrentLevelData();
         complete->SetData(ActiveRoom::CurrentWorldIndex() + 1, ActiveRoom::CurrentLevelIndex() + 1,
                           level ? level->GetCoinsReward() : 0, level ? level->xpAmount : 0,
@@ -110,7 +118,7 @@ void GameController::LevelComplete() {
     completePageToken = UIController::OnPageOpenedEvent().Add(&GameController::OnCompletePageOpened);
     WeaponsController::CheckWeaponUpdateState();
     HidePageIfPresent<UIGame>();
-    if (UIController::GetPage(std::type_index(typeid(UIComplete)))) {
+    if (FindPage<UIComplete>()) {
         UIController::ShowPage<UIComplete>();
     } else {
         // Without a complete page the level is still torn down.
@@ -136,7 +144,7 @@ void GameController::OnFailedPageOpened(UIPage* page, std::type_index pageType) 
 void GameController::OnLevelCompleteClosed() {
     HidePageIfPresent<UIComplete>([] {
         if (LevelController::NeedCharacterSugession() &&
-            UIController::GetPage(std::type_index(typeid(UICharacterSuggestion)))) {
+            FindPage<UICharacterSuggestion>()) {
             UIController::ShowPage<UICharacterSuggestion>();
         } else {
             ShowMainMenuAfterLevelComplete();

@@ -64,13 +64,19 @@ public:
 
     // Page calls that skip a page class the scene does not hold, so the flow runs before every
     // page exists.
+    // The page of exactly that class, or null when the scene holds none.
+    [[nodiscard]] static UIPage* FindPage(std::type_index pageClass);
+    template <class T>
+    [[nodiscard]] static T* FindPage() {
+        return static_cast<T*>(FindPage(std::type_index(typeid(T))));
+    }
     template <class T>
     static void ShowPageIfPresent() {
-        if (UIController::GetPage(std::type_index(typeid(T)))) UIController::ShowPage<T>();
+        if (FindPage<T>()) UIController::ShowPage<T>();
     }
     template <class T>
     static void HidePageIfPresent(SimpleCallback onClosed = nullptr) {
-        if (UIController::GetPage(std::type_index(typeid(T)))) {
+        if (FindPage<T>()) {
             UIController::HidePage<T>(std::move(onClosed));
         } else if (onClosed) {
             onClosed();

@@ -9,6 +9,7 @@
 #include "game/Game/Scripts/LevelSystem/LevelController.h"
 #include "game/Modules/AudioController/AudioController.h"
 #include "game/Modules/Tween/Tween.h"
+#include "game/Modules/Tween/TweenExtensions.h"
 
 namespace Vornay {
 
@@ -20,7 +21,7 @@ constexpr float OTHER_AUTO_PICK = 0.6f;
 }  // namespace
 
 void AbstractChestBehavior::Init(const std::vector<DropData>& drop) {
-    if (dropTween) dropTween->Kill();
+    TweenExtensions::KillActive(dropTween);
     dropTween = nullptr;
     dropData = drop;
     opened = false;
@@ -72,7 +73,8 @@ void AbstractChestBehavior::DropResources() {
                     Drop::DropItem(coin, centre, rotation, DropFallingStyle::Coin, static_cast<float>(coin.amount),
                                    COIN_AUTO_PICK, rewarded);
                 };
-                if (!Tween::DelayedCall(delay, throwCoin)) throwCoin();
+                // A zero delay calls back at once.
+                Tween::DelayedCall(delay, throwCoin);
             }
             if (const Sounds* sounds = AudioController::GetSounds()) AudioController::PlaySound(sounds->chestOpen);
         } else if (entry.dropType == DropableItemType::WeaponCard) {
@@ -95,7 +97,7 @@ void AbstractChestBehavior::DropResources() {
 }
 
 void AbstractChestBehavior::OnDisable() {
-    if (dropTween) dropTween->Kill();
+    TweenExtensions::KillActive(dropTween);
     dropTween = nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/assets/Registration.h"
 #include "engine/core/Time.h"
 #include "game/Modules/Tween/Cases/TransformTweenCases.h"
+#include "game/Modules/Tween/TweenExtensions.h"
 
 namespace Vornay {
 
@@ -15,7 +16,7 @@ constexpr float CIRCLE_TIME = 0.2f;
 void InGameChestBehavior::Init(const std::vector<DropData>& drop) {
     StopOpening();
     AbstractChestBehavior::Init(drop);
-    if (circleTween) circleTween->Kill();
+    TweenExtensions::KillActive(circleTween);
     if (engine::Transform* holder = fillCircleHolder.Get()) holder->SetLocalScale(engine::Vector3::zero);
     if (engine::Image* fill = fillCircleImage.Get()) fill->SetFillAmount(0.0f);
     isRewarded = false;
@@ -23,7 +24,7 @@ void InGameChestBehavior::Init(const std::vector<DropData>& drop) {
 }
 
 void InGameChestBehavior::ScaleCircle(float scale) {
-    if (circleTween) circleTween->Kill();
+    TweenExtensions::KillActive(circleTween);
     if (engine::Transform* holder = fillCircleHolder.Get()) {
         circleTween = TransformTweenCases::DOScale(holder, scale, CIRCLE_TIME);
         circleTween->SetEasing(Ease::Type::CubicOut);
@@ -50,7 +51,7 @@ engine::Routine InGameChestBehavior::OpenRoutine() {
         timer += engine::Time::deltaTime();
         if (engine::Image* fill = fillCircleImage.Get()) fill->SetFillAmount(timer / openDuration);
     }
-    if (circleTween) circleTween->Kill();
+    TweenExtensions::KillActive(circleTween);
     if (engine::Transform* holder = fillCircleHolder.Get()) holder->SetLocalScale(engine::Vector3::zero);
     OpenAndDrop();
     openRoutine = {};

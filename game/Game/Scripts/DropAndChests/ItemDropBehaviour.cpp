@@ -7,17 +7,11 @@
 #include "game/Modules/AudioController/AudioController.h"
 #include "game/Modules/Tween/Cases/TransformTweenCases.h"
 #include "game/Modules/Tween/Tween.h"
+#include "game/Modules/Tween/TweenExtensions.h"
 
 namespace Vornay {
 
 ENGINE_COMPONENT(ItemDropBehaviour);
-
-namespace {
-void KillCase(std::shared_ptr<TweenCase>& tweenCase) {
-    if (tweenCase) tweenCase->Kill();
-    tweenCase = nullptr;
-}
-}  // namespace
 
 void ItemDropBehaviour::Initialise(const DropData& drop, float availableToPick, float autoPick, bool ignoreCollector) {
     dropData = drop;
@@ -57,9 +51,9 @@ void ItemDropBehaviour::SetAnimator(bool state) {
 }
 
 void ItemDropBehaviour::KillTweens() {
-    for (auto& tweenCase : throwTweenCases) KillCase(tweenCase);
-    KillCase(delayTween);
-    KillCase(autoPickTween);
+    for (auto& tweenCase : throwTweenCases) TweenExtensions::KillActive(tweenCase);
+    TweenExtensions::KillActive(delayTween);
+    TweenExtensions::KillActive(autoPickTween);
 }
 
 void ItemDropBehaviour::Throw(const engine::Vector3& position, const engine::AnimationCurve& movemenHorizontalCurve,
@@ -97,7 +91,6 @@ void ItemDropBehaviour::OnLanded() {
     delayTween = Tween::DelayedCall(availableToPickDelay, [self] {
         if (ItemDropBehaviour* item = self.Get()) item->SetTrigger(true);
     });
-    if (!delayTween) SetTrigger(true);
     if (autoPickDelay != -1.0f) {
         auto pick = [self] {
             ItemDropBehaviour* item = self.Get();
@@ -106,7 +99,6 @@ void ItemDropBehaviour::OnLanded() {
             item->ReportPicked();
         };
         autoPickTween = Tween::DelayedCall(autoPickDelay, pick);
-        if (!autoPickTween) pick();
     }
 }
 

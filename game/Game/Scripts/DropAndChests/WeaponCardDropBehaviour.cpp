@@ -2,6 +2,7 @@
 
 #include "engine/assets/Registration.h"
 #include "game/Game/Scripts/LevelSystem/LevelController.h"
+#include "game/Game/Scripts/WeaponSystem/WeaponsController.h"
 #include "game/Modules/AudioController/AudioController.h"
 #include "game/Modules/Tween/Cases/TransformTweenCases.h"
 #include "game/Modules/Tween/Tween.h"
@@ -25,13 +26,11 @@ void WeaponCardDropBehaviour::OnLanded() {
     delayTween = Tween::DelayedCall(availableToPickDelay, [self] {
         if (WeaponCardDropBehaviour* card = self.Get()) card->SetTrigger(true);
     });
-    if (!delayTween) SetTrigger(true);
     if (autoPickDelay != -1.0f) {
         auto pick = [self] {
             if (WeaponCardDropBehaviour* card = self.Get()) card->Pick(true);
         };
         autoPickTween = Tween::DelayedCall(autoPickDelay, pick);
-        if (!autoPickTween) pick();
     }
     if (engine::GameObject* glow = particleObject.Get()) {
         TransformTweenCases::DOScale(glow->transform(), 7.0f, 0.2f)->SetEasing(Ease::Type::SineOut);
@@ -43,9 +42,23 @@ void WeaponCardDropBehaviour::OnFlightEnded() {
 }
 
 void WeaponCardDropBehaviour::SetCardData(WeaponType type) {
-    // The weapon's look comes from the weapons database once it is available.
     weaponType = type;
     dropData.cardType = type;
+    const WeaponData* weapon = WeaponsController::GetWeaponData(type);
+    if (!weapon) return;
+    const RarityData* rarity = WeaponsController::GetRarityData(weapon->Rarity());
+    if (engine::Image* image = itemImage.Get()) image->SetSprite(weapon->Icon());
+    if (engine::Text* title = titleText.Get()) title->SetText(weapon->Name());
+    if (!rarity) return;
+    if (engine::Image* back = backImage.Get()) back->SetColor(rarity->MainColor());
+    for (const auto& ref : rarityParticles) {
+        engine::ParticleSystem* particles = ref.Get();
+        if (!particles) continue;
+        // The rarity's colour with the particle's own alpha.
+        engine::Color colour = rarity->MainColor();
+        colour.a = particles->main().startColor.color.a;
+        particles->main().startColor.color = colour;
+    }
 }
 
 }  // namespace Vornay

@@ -6,7 +6,7 @@
 
 namespace Vornay::Brellix {
 
-ENGINE_COMPONENT(FloatingTextFollowBehaviour);
+ENGINE_COMPONENT(Vornay::Brellix::FloatingTextFollowBehaviour);
 
 void FloatingTextFollowBehaviour::Awake() { defaultScale = transform()->localScale(); }
 

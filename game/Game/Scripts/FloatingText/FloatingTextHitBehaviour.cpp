@@ -8,7 +8,7 @@
 
 namespace Vornay::Brellix {
 
-ENGINE_COMPONENT(FloatingTextHitBehaviour);
+ENGINE_COMPONENT(Vornay::Brellix::FloatingTextHitBehaviour);
 
 void FloatingTextHitBehaviour::Awake() { defaultScale = transform()->localScale(); }
 

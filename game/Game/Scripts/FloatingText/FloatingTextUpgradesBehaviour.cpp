@@ -7,7 +7,7 @@
 
 namespace Vornay::Brellix {
 
-ENGINE_COMPONENT(FloatingTextUpgradesBehaviour);
+ENGINE_COMPONENT(Vornay::Brellix::FloatingTextUpgradesBehaviour);
 
 void FloatingTextUpgradesBehaviour::Activate(const std::string& text, float spawnScale) {
     fixToTarget = false;

@@ -49,7 +49,7 @@ CharacterBehaviour* Player() { return characterBehaviour.Get(); }
 
 template <class T>
 T* Page() {
-    return static_cast<T*>(UIController::GetPage(std::type_index(typeid(T))));
+    return GameController::FindPage<T>();
 }
 
 void PlaySound(engine::AudioClip* Sounds::*clip, float volume = 1.0f) {
@@ -101,7 +101,15 @@ void LevelController::SpawnPlayer() {
     playerObject = player;
     CameraController::SetMainTarget(player->transform());
     characterBehaviour = player->GetComponent<CharacterBehaviour>();
-    if (CharacterBehaviour* character = Player()) character->Initialise();
+    CharacterBehaviour* character = Player();
+    if (!character) return;
+    const Character* selected = CharactersController::SelectedCharacter();
+    const CharacterUpgrade* upgrade = selected ? selected->GetCurrentUpgrade() : nullptr;
+    const CharacterStageData* stage = selected ? selected->GetCurrentStage() : nullptr;
+    if (upgrade) character->SetStats(upgrade->stats);
+    character->Initialise();
+    if (stage) character->SetGraphics(stage->Template(), false, false);
+    if (WeaponData* weapon = WeaponsController::GetCurrentWeapon()) character->SetGun(weapon, false, false, false);
 }
 
 void LevelController::LoadCurrentLevel() { LoadLevel(SavedWorldIndex(), SavedLevelIndex()); }
@@ -160,10 +168,18 @@ void LevelController::LoadPedestal() {
 }
 
 void LevelController::DistributeRewardBetweenRooms() {
+    if (currentLevelData) {
+        DistributeRewardBetweenRooms(*currentLevelData);
+    } else {
+        roomRewards.clear();
+        roomChestRewards.clear();
+    }
+}
+
+void LevelController::DistributeRewardBetweenRooms(const LevelData& levelData) {
     roomRewards.clear();
     roomChestRewards.clear();
-    LevelData* level = currentLevelData;
-    if (!level) return;
+    const LevelData* level = &levelData;
     const int rooms = static_cast<int>(level->rooms.size());
     const int chests = level->GetChestsAmount(false);
     const DropData* coins = level->GetCoinsEntry();

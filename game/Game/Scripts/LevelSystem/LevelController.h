@@ -39,6 +39,8 @@ public:
     static void ActivateWorld(WorldData* world);
     static void LoadPedestal();
     static void DistributeRewardBetweenRooms();
+    // The split of one level's reward over its rooms and chests, into RoomRewards and RoomChestRewards.
+    static void DistributeRewardBetweenRooms(const LevelData& level);
     static void LoadRoom(int index);
     static void OnGameStarted(bool immediately);
     static void StartGameplay();

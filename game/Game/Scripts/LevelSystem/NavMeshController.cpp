@@ -100,7 +100,7 @@ void NavMeshController::InvokeOrSubscribe(std::shared_ptr<INavMeshAgent> agent) 
 
 void NavMeshController::ForceActivation() {
     if (isNavMeshCalculated) return;
-    if (navMeshTweenCase) navMeshTweenCase->Kill();
+    TweenExtensions::KillActive(navMeshTweenCase);
     OnRecalculationFinished();
 }
 

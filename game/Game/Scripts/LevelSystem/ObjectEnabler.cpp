@@ -2,6 +2,7 @@
 
 #include "engine/assets/Registration.h"
 #include "game/Modules/Tween/Tween.h"
+#include "game/Modules/Tween/TweenExtensions.h"
 
 namespace Vornay {
 
@@ -19,7 +20,7 @@ void ObjectEnabler::Awake() {
 }
 
 void ObjectEnabler::OnDestroy() {
-    if (enableTween) enableTween->Kill();
+    TweenExtensions::KillActive(enableTween);
 }
 
 }  // namespace Vornay

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/ContentError.h"
 #include "engine/assets/Registration.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -28,6 +29,12 @@ void AimRingBehavior::Awake() {
         mesh = engine::Mesh::Create();
         mesh->SetName("Generated Mesh");
         filter->SetMesh(mesh.Get());
+    }
+}
+
+void AimRingBehavior::OnAfterFieldsRead() {
+    if (detalisation < 3) {
+        throw engine::ContentError("", "AimRingBehavior.detalisation", "a ring needs at least 3 steps");
     }
 }
 

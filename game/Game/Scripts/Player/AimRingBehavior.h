@@ -24,6 +24,8 @@ public:
     float rotationSpeed = 0.0f;  // degrees per second
 
     void Awake() override;
+    // Refuses a ring of fewer than three steps.
+    void OnAfterFieldsRead() override;
     void Init(engine::Transform* followTransform);
     void SetRadius(float radius);
     void UpdatePosition();

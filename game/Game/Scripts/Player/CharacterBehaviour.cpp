@@ -50,7 +50,7 @@ const bool CharacterBehaviour::resetHookRegistered = [] {
     engine::Engine::onReset().Add([] {
         characterBehaviour = nullptr;
         isDead = false;
-        OnDied.Clear();
+        OnDied().Clear();
     });
     return true;
 }();
@@ -61,6 +61,7 @@ void CharacterBehaviour::Awake() {
 
 void CharacterBehaviour::Initialise() {
     characterBehaviour = this;
+    PhysicsHelper::Init();  // guns and bullets tell enemies by layer
     hitShinePropertyBlock = std::make_unique<engine::MaterialPropertyBlock>();
     isActive = false;
     SetEnabled(false);
@@ -87,6 +88,11 @@ void CharacterBehaviour::Initialise() {
     }
     if (AimRingBehavior* ring = aimRingBehavior.Get()) ring->Hide();
     isDead = false;
+}
+
+SimpleEvent& CharacterBehaviour::OnDied() {
+    static SimpleEvent event;
+    return event;
 }
 
 VirtualCameraCase* CharacterBehaviour::MainCameraCase() { return CameraController::GetCamera(CameraType::Main); }
@@ -462,7 +468,7 @@ void CharacterBehaviour::TakeDamage(float damage) {
         if (AimRingBehavior* ring = aimRingBehavior.Get()) ring->Hide();
         OnDeath();
         if (BaseCharacterGraphics* model = graphics.Get()) model->EnableRagdoll();
-        OnDied.Invoke();
+        OnDied().Invoke();
         Vibration::Vibrate(VibrationIntensity::Medium);
     }
 

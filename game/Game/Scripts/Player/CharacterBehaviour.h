@@ -89,7 +89,7 @@ public:
     static void DisableNavmeshAgent();
     [[nodiscard]] static bool IsDead() { return isDead; }
     // Raised when the character dies; drops listen to it.
-    static inline SimpleEvent OnDied;
+    static SimpleEvent& OnDied();
 
     [[nodiscard]] Vornay::HealthbarBehaviour* HealthbarBehaviour() const { return healthbarBehaviour.Get(); }
     [[nodiscard]] BaseCharacterGraphics* Graphics() const { return graphics.Get(); }

@@ -56,10 +56,10 @@ void HealthbarBehaviour::RedrawHealth() {
     if (engine::Image* mask = maskFillImage.Get()) mask->SetFillAmount(fill);
     if (level == -1) {
         if (engine::Image* shield = shieldImage.Get()) shield->gameObject()->SetActive(false);
-        if (engine::Text* text = healthText.Get()) text->SetText(engine::FormatNumber(health->CurrentHealth(), "F0"));
+        if (engine::DistanceFieldText* text = healthText.Get()) text->SetText(engine::FormatNumber(health->CurrentHealth(), "F0"));
     } else {
         if (engine::Image* shield = shieldImage.Get()) shield->gameObject()->SetActive(true);
-        if (engine::Text* text = healthText.Get()) text->SetText(std::to_string(level));
+        if (engine::DistanceFieldText* text = healthText.Get()) text->SetText(std::to_string(level));
     }
 }
 
@@ -74,7 +74,7 @@ void HealthbarBehaviour::OnHealthChanged() {
         maskTweenCase = ImageTweenCases::DOFillAmount(mask, fill, MASK_FOLLOW_DURATION)->SetEasing(Ease::Type::QuintIn);
     }
     if (level == -1) {
-        if (engine::Text* text = healthText.Get()) text->SetText(engine::FormatNumber(health->CurrentHealth(), "F0"));
+        if (engine::DistanceFieldText* text = healthText.Get()) text->SetText(engine::FormatNumber(health->CurrentHealth(), "F0"));
     }
     if (showAlways) return;
     const bool full = health->CurrentHealth() >= max;

@@ -12,7 +12,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/DistanceFieldText.h"
 #include "game/Game/Scripts/Player/IHealth.h"
 #include "game/Modules/Tween/TweenCase.h"
 
@@ -25,7 +25,7 @@ public:
     engine::Ref<engine::CanvasGroup> healthBarCanvasGroup;
     engine::Ref<engine::Image> healthFillImage;
     engine::Ref<engine::Image> maskFillImage;
-    engine::Ref<engine::Text> healthText;
+    engine::Ref<engine::DistanceFieldText> healthText;
     engine::Ref<engine::Image> shieldImage;
     engine::Color standartHealthbarColor = engine::Color::white;
     engine::Color specialHealthbarColor = engine::Color::white;

@@ -17,7 +17,8 @@ BaseUpgradeTutorial::BaseUpgradeTutorial() {
 }
 
 BaseUpgradeTutorial::~BaseUpgradeTutorial() {
-    DropSubscriptions();
+    // The subclass dropped its own upgrade subscription already.
+    DropBaseSubscriptions();
     if (registered) TutorialController::RemoveTutorial(this);
 }
 
@@ -181,6 +182,11 @@ void BaseUpgradeTutorial::FinishTutorial() {
 }
 
 void BaseUpgradeTutorial::DropSubscriptions() {
+    DropBaseSubscriptions();
+    UnsubscribeFromUpgrade();
+}
+
+void BaseUpgradeTutorial::DropBaseSubscriptions() {
     if (pageOpenedToken) UIController::OnPageOpenedEvent().Remove(*pageOpenedToken);
     pageOpenedToken.reset();
     if (inputToken) Control::OnInputChanged().Remove(*inputToken);
@@ -192,7 +198,6 @@ void BaseUpgradeTutorial::DropSubscriptions() {
     }
     tabClickToken.reset();
     tabWithListener = nullptr;
-    UnsubscribeFromUpgrade();
 }
 
 void BaseUpgradeTutorial::Unload() {

@@ -91,6 +91,7 @@ private:
     void StopHighlight();
     void SetMenuFocus(bool focus);
     void DropSubscriptions();
+    void DropBaseSubscriptions();
     void SubscribePageOpened(bool forItemPage);
 
     engine::Ref<UIGamepadButton> activatedGamepadButton;

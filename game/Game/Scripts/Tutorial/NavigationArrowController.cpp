@@ -39,15 +39,18 @@ std::shared_ptr<LineNavigationArrowCase> NavigationArrowController::RegisterLine
 void NavigationArrowController::LateUpdate() {
     for (std::size_t i = 0; i < activeArrows.size(); ++i) {
         BaseNavigationArrowCase* arrow = activeArrows[i].get();
-        if (arrow->IsArrowFixed()) {
-            if (engine::Transform* target = arrow->FixedTargetTransform()) {
-                arrow->UpdateTargetPosition(target->position());
-            } else {
-                // The followed object is gone: the arrow keeps its last target.
-                arrow->UnfixArrow();
+        // A reached arrow is dropped before its target is read: that target may be gone.
+        if (!arrow->IsTargetReached()) {
+            if (arrow->IsArrowFixed()) {
+                if (engine::Transform* target = arrow->FixedTargetTransform()) {
+                    arrow->UpdateTargetPosition(target->position());
+                } else {
+                    // The followed object is gone: the arrow keeps its last target.
+                    arrow->UnfixArrow();
+                }
             }
+            arrow->ArrowUpdate();
         }
-        if (!arrow->IsTargetReached()) arrow->ArrowUpdate();
         if (arrow->IsTargetReached()) {
             activeArrows.erase(activeArrows.begin() + static_cast<std::ptrdiff_t>(i));
             --i;

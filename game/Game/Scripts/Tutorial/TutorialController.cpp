@@ -5,6 +5,7 @@
 
 #include "engine/assets/Registration.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FindObjects.h"
 #include "game/Game/Scripts/Tutorial/TutorialHelper.h"
 
 namespace Vornay {
@@ -37,6 +38,8 @@ void TutorialController::Initialise() {
     LabelPoolStorage() = std::make_unique<Pool>(PoolSettings(labelTemplate.Get(), 0, true));
     labelPool = LabelPoolStorage().get();
     navigationArrowController.Initialise();
+    // A controller authored apart from the tutorial canvas finds the scene's one.
+    if (!tutorialCanvasController) tutorialCanvasController = engine::FindObjectOfType<TutorialCanvasController>();
     if (TutorialCanvasController* canvas = tutorialCanvasController.Get()) canvas->Initialise();
 }
 

@@ -54,7 +54,7 @@ engine::Vector3 WeaponUpgradeTutorial::ItemPanelPointerPosition() const {
 
 void WeaponUpgradeTutorial::FetchItem() {
     weaponData = WeaponsController::GetWeaponData(static_cast<WeaponType>(FIRST_WEAPON_TYPE));
-    weaponUpgrade = weaponData ? UpgradesController::GetUpgrade<BaseWeaponUpgrade>(weaponData->upgradeType) : nullptr;
+    weaponUpgrade = weaponData ? UpgradesController::GetUpgrade<BaseWeaponUpgrade>(weaponData->UpgradeType()) : nullptr;
 }
 
 void WeaponUpgradeTutorial::OnStarted() {

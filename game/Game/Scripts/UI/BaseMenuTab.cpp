@@ -15,10 +15,6 @@ namespace {
 constexpr float kColorTime = 0.3f;
 constexpr float kColorDelay = 0.3f;
 
-bool TouchAllowed() {
-    Ostrel::TouchManager* touch = Ostrel::TouchManager::instance.Get();
-    return !touch || touch->isTouchAllowed();
-}
 }  // namespace
 
 void BaseMenuTab::OnDestroy() {
@@ -96,7 +92,7 @@ void BaseMenuTab::Activate() {
 }
 
 void BaseMenuTab::OnButtonClicked() {
-    if (!TouchAllowed()) return;
+    if (!Ostrel::TouchManager::isTouchAllowed()) return;
     UIMainMenu* menu = UIController::GetPage<UIMainMenu>();
     // The menu is already going: a second tap opens nothing more.
     if (!menu || !menu->IsPageDisplayed() || menu->IsHiding()) return;

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/assets/Registration.h"
+#include "game/Game/Scripts/UI/ScreenObjects.h"
 #include "engine/core/Debug.h"
 #include "engine/render/Sprite.h"
 #include "game/ExtraComponents/SettingsPanel/SettingsButtonBase.h"
@@ -23,9 +24,6 @@ namespace Vornay {
 ENGINE_COMPONENT(CharacterPanelUI);
 
 namespace {
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* go = object.Get()) go->SetActive(shown);
-}
 
 std::string Upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -68,7 +66,7 @@ void CharacterPanelUI::Initialise(Vornay::Character* characterData, UICharacters
     // A star under each pip whose following step changes the look.
     for (std::size_t i = 0; i < upgradesStatesImages.size() && page; ++i) {
         const std::size_t next = i + 1;
-        if (next >= character->upgrades.size() || !character->upgrades[next].changeStage) continue;
+        if (next >= character->Upgrades().size() || !character->Upgrades()[next].changeStage) continue;
         engine::Image* pip = upgradesStatesImages[i].Get();
         engine::GameObject* star = page->GetStageStarObject();
         if (!pip || !star) continue;
@@ -83,23 +81,23 @@ void CharacterPanelUI::Initialise(Vornay::Character* characterData, UICharacters
         }
     }
     if (character->IsUnlocked()) {
-        if (engine::Text* title = titleText.Get()) title->SetText(Upper(character->name));
+        if (engine::Text* title = titleText.Get()) title->SetText(Upper(character->Name()));
         storedIsLocked = false;
         if (CharactersController::SelectedCharacter() == character) Select();
-        Show(lockedStateObject, false);
-        Show(upgradesStateObject, true);
-        Show(powerObject, true);
+        ShowObject(lockedStateObject, false);
+        ShowObject(upgradesStateObject, true);
+        ShowObject(powerObject, true);
         RedrawUpgradeElements();
         RedrawPower();
     } else {
         if (engine::Text* title = titleText.Get()) title->SetText(LOCKED_NAME);
         storedIsLocked = true;
-        Show(powerObject, false);
+        ShowObject(powerObject, false);
         if (engine::Image* preview = previewImage.Get()) {
-            preview->SetSprite(character->lockedSprite);
+            preview->SetSprite(character->LockedSprite());
             preview->SetColor(lockedPreviewColor);
         }
-        SetRequiredLevel(character->requiredLevel);
+        SetRequiredLevel(character->RequiredLevel());
     }
 }
 
@@ -111,13 +109,13 @@ void CharacterPanelUI::RedrawUpgradeElements() {
     if (!character) return;
     const int level = character->GetCurrentUpgradeIndex();
     if (static_cast<std::size_t>(level) >= upgradesStatesImages.size() + 1 && !upgradesStatesImages.empty()) {
-        engine::Debug::LogWarning("[Characters]: " + character->name + " has more steps than pips; the extra ones are not shown");
+        engine::Debug::LogWarning("[Characters]: " + character->Name() + " has more steps than pips; the extra ones are not shown");
     }
     if (character->IsMaxUpgrade()) {
         for (auto& pip : upgradesStatesImages) {
             if (engine::Image* p = pip.Get()) p->SetColor(upgradeStateActiveColor);
         }
-        Show(upgradesMaxObject, true);
+        ShowObject(upgradesMaxObject, true);
         if (engine::Button* buy = upgradesBuyButton.Get()) buy->gameObject()->SetActive(false);
         SetFocus(gamepadButton, false);
         return;
@@ -125,7 +123,7 @@ void CharacterPanelUI::RedrawUpgradeElements() {
     for (std::size_t i = 0; i < upgradesStatesImages.size() && static_cast<int>(i) < level; ++i) {
         if (engine::Image* p = upgradesStatesImages[i].Get()) p->SetColor(upgradeStateActiveColor);
     }
-    Show(upgradesMaxObject, false);
+    ShowObject(upgradesMaxObject, false);
     if (engine::Button* buy = upgradesBuyButton.Get()) buy->gameObject()->SetActive(true);
     RedrawUpgradeButton();
 }
@@ -154,12 +152,12 @@ void CharacterPanelUI::RedrawPower() {
 }
 
 void CharacterPanelUI::SetRequiredLevel(int level) {
-    Show(lockedStateObject, true);
+    ShowObject(lockedStateObject, true);
     if (engine::Text* text = lockedStateText.Get()) text->SetText(std::to_string(level));
 }
 
 void CharacterPanelUI::Deselect() {
-    Show(selectionImage, false);
+    ShowObject(selectionImage, false);
     SetFocus(gamepadButton, false);
 }
 
@@ -167,7 +165,7 @@ void CharacterPanelUI::UnselectCharacter() { Deselect(); }
 
 void CharacterPanelUI::Select() {
     if (CharacterPanelUI* previous = selectedCharacterPanelUI.Get(); previous && previous != this) previous->Deselect();
-    Show(selectionImage, true);
+    ShowObject(selectionImage, true);
     selectedCharacterPanelUI = this;
     UIGeneralPowerIndicator::UpdateText(false);
     RedrawUpgradeButton();
@@ -177,7 +175,7 @@ void CharacterPanelUI::OnSelectButtonClicked() {
     if (UICharactersPanel::IsControlBlocked() || IsSelected() || !character) return;
     SettingsButtonBase::PlayButtonSound();
     if (!character->IsUnlocked()) return;
-    CharactersController::SelectCharacter(character->type);
+    CharactersController::SelectCharacter(character->Type());
     Select();
 }
 
@@ -204,18 +202,18 @@ void CharacterPanelUI::OnPanelOpened() {
 }
 
 void CharacterPanelUI::ShowUnlockedView() {
-    Show(lockedStateObject, false);
-    Show(powerObject, true);
-    Show(upgradesStateObject, true);
+    ShowObject(lockedStateObject, false);
+    ShowObject(powerObject, true);
+    ShowObject(upgradesStateObject, true);
     if (character) {
-        if (engine::Text* title = titleText.Get()) title->SetText(Upper(character->name));
+        if (engine::Text* title = titleText.Get()) title->SetText(Upper(character->Name()));
     }
 }
 
 void CharacterPanelUI::PlayOpenAnimation() {
     ShowUnlockedView();
-    if (engine::Image* preview = previewImage.Get(); preview && character && !character->stages.empty()) {
-        preview->SetSprite(character->stages.front().previewSprite);
+    if (engine::Image* preview = previewImage.Get(); preview && character && !character->Stages().empty()) {
+        preview->SetSprite(character->Stages().front().previewSprite);
         cases.push_back(GraphicTweenCases::DOColor(preview, engine::Color(1.0f, 1.0f, 1.0f, 1.0f), 0.6f));
     }
     RedrawUpgradeElements();
@@ -224,8 +222,8 @@ void CharacterPanelUI::PlayOpenAnimation() {
 
 void CharacterPanelUI::PlayUpgradeAnimation(int stage) {
     engine::Image* preview = previewImage.Get();
-    if (!preview || !character || stage < 0 || static_cast<std::size_t>(stage) >= character->stages.size()) return;
-    preview->SetSprite(character->stages[static_cast<std::size_t>(stage)].previewSprite);
+    if (!preview || !character || stage < 0 || static_cast<std::size_t>(stage) >= character->Stages().size()) return;
+    preview->SetSprite(character->Stages()[static_cast<std::size_t>(stage)].previewSprite);
     preview->transform()->SetLocalScale(engine::Vector3::one * 1.3f);
     cases.push_back(TransformTweenCases::DOScale(preview, 1.0f, 0.2f, 0.03f)->SetEasing(Ease::Type::SineIn));
 }
@@ -249,7 +247,7 @@ void CharacterPanelUI::PlayUpgradeAnimation() {
         done();
     }
     const bool maxed = character->IsMaxUpgrade();
-    Show(upgradesMaxObject, maxed);
+    ShowObject(upgradesMaxObject, maxed);
     if (engine::Button* buy = upgradesBuyButton.Get()) buy->gameObject()->SetActive(!maxed);
 }
 

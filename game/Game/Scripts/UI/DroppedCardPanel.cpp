@@ -1,6 +1,7 @@
 #include "game/Game/Scripts/UI/DroppedCardPanel.h"
 
 #include "engine/assets/Registration.h"
+#include "game/Game/Scripts/UI/ScreenObjects.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
@@ -14,12 +15,6 @@ namespace Vornay {
 
 ENGINE_COMPONENT(DroppedCardPanel);
 
-namespace {
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* go = object.Get()) go->SetActive(shown);
-}
-}  // namespace
-
 void DroppedCardPanel::Initialise(WeaponType type) {
     if (!canvasGroup) canvasGroup = GetComponent<engine::CanvasGroup>();
     if (engine::GameObject* equip = progressEquipButtonObject.Get(); equip && !equipBound) {
@@ -32,12 +27,12 @@ void DroppedCardPanel::Initialise(WeaponType type) {
         }
     }
     weaponData = WeaponsController::GetWeaponData(type);
-    rarityData = weaponData ? WeaponsController::GetRarityData(weaponData->rarity) : nullptr;
-    weaponUpgrade = weaponData ? WeaponsController::GetWeaponUpgrade(weaponData->type) : nullptr;
+    rarityData = weaponData ? WeaponsController::GetRarityData(weaponData->Rarity()) : nullptr;
+    weaponUpgrade = weaponData ? WeaponsController::GetWeaponUpgrade(weaponData->Type()) : nullptr;
     currentCardsAmount = weaponData ? weaponData->CardsAmount() : 0;
     if (weaponData) {
-        if (engine::Text* title = titleText.Get()) title->SetText(weaponData->name);
-        if (engine::Image* preview = weaponPreviewImage.Get()) preview->SetSprite(weaponData->icon);
+        if (engine::Text* title = titleText.Get()) title->SetText(weaponData->Name());
+        if (engine::Image* preview = weaponPreviewImage.Get()) preview->SetSprite(weaponData->Icon());
     }
     if (rarityData) {
         if (engine::Text* rarity = rarityText.Get()) {
@@ -46,23 +41,23 @@ void DroppedCardPanel::Initialise(WeaponType type) {
         }
         if (engine::Image* back = weaponBackgroundImage.Get()) back->SetColor(rarityData->mainColor);
     }
-    Show(progressPanelObject, false);
+    ShowObject(progressPanelObject, false);
 }
 
 void DroppedCardPanel::OnDisplayed() {
     // The unlock stage's price is the cards needed; a weapon with fewer stages has no progress.
     const BaseUpgradeStage* unlockStage = weaponUpgrade ? weaponUpgrade->GetStage(1) : nullptr;
     if (!unlockStage) {
-        engine::Debug::LogWarning("[Cards]: " + std::string(weaponData ? weaponData->name : "weapon") +
+        engine::Debug::LogWarning("[Cards]: " + std::string(weaponData ? weaponData->Name() : "weapon") +
                                   " has no unlock stage, its card progress is hidden");
-        Show(progressPanelObject, false);
+        ShowObject(progressPanelObject, false);
         return;
     }
     const int needed = unlockStage->Price();
-    Show(progressPanelObject, true);
-    Show(progressFillbarObject, true);
-    Show(progressEquipButtonObject, false);
-    Show(progressEquipedObject, false);
+    ShowObject(progressPanelObject, true);
+    ShowObject(progressFillbarObject, true);
+    ShowObject(progressEquipButtonObject, false);
+    ShowObject(progressEquipedObject, false);
     if (engine::Text* text = progressFillbarText.Get()) text->SetText(engine::Format(CARDS_TEXT, currentCardsAmount, needed));
     if (engine::GameObject* panel = progressPanelObject.Get()) {
         panel->transform()->SetLocalScale(engine::Vector3::one * 0.8f);
@@ -80,8 +75,8 @@ void DroppedCardPanel::OnDisplayed() {
         Tween::DelayedCall(0.5f, [self] {
             DroppedCardPanel* card = self.Get();
             if (!card) return;
-            Show(card->progressFillbarObject, false);
-            Show(card->progressEquipButtonObject, true);
+            ShowObject(card->progressFillbarObject, false);
+            ShowObject(card->progressEquipButtonObject, true);
             if (engine::GameObject* equip = card->progressEquipButtonObject.Get()) {
                 equip->transform()->SetLocalScale(engine::Vector3::one * 0.7f);
                 TransformTweenCases::DOScale(equip->transform(), 1.0f, 0.25f)->SetEasing(Ease::Type::BackOut);
@@ -91,9 +86,9 @@ void DroppedCardPanel::OnDisplayed() {
 }
 
 void DroppedCardPanel::OnEquipButtonClicked() {
-    if (weaponData) WeaponsController::SelectWeapon(weaponData->type);
-    Show(progressEquipButtonObject, false);
-    Show(progressEquipedObject, true);
+    if (weaponData) WeaponsController::SelectWeapon(weaponData->Type());
+    ShowObject(progressEquipButtonObject, false);
+    ShowObject(progressEquipedObject, true);
     SettingsButtonBase::PlayButtonSound();
 }
 

@@ -1,6 +1,7 @@
 #include "game/Game/Scripts/UI/RewardedVideoButton.h"
 
 #include "engine/assets/Registration.h"
+#include "game/Game/Scripts/UI/ScreenObjects.h"
 #include "engine/render/Sprite.h"
 #include "game/ExtraComponents/SettingsPanel/SettingsButtonBase.h"
 #include "game/Modules/Advertisement/AdsManager.h"
@@ -19,9 +20,6 @@ bool RewardedProviderSet() {
     return settings && settings->rewardedVideoType != AdProvider::Disable;
 }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* go = object.Get()) go->SetActive(shown);
-}
 }  // namespace
 
 void RewardedVideoButton::OnDestroy() { Unsubscribe(); }
@@ -58,13 +56,13 @@ void RewardedVideoButton::Initialise(SimpleBoolCallback callback, CurrencyPrice*
 void RewardedVideoButton::Redraw() {
     engine::Image* background = backgroundImage.Get();
     if (RewardedProviderSet()) {
-        Show(currencyContentObject, false);
-        Show(adsContentObject, true);
+        ShowObject(currencyContentObject, false);
+        ShowObject(adsContentObject, true);
         if (background) background->SetSprite(activeBackgroundSprite);
         return;
     }
-    Show(adsContentObject, false);
-    Show(currencyContentObject, true);
+    ShowObject(adsContentObject, false);
+    ShowObject(currencyContentObject, true);
     if (engine::Image* icon = currencyIconImage.Get()) icon->SetSprite(currency ? currency->Icon() : nullptr);
     if (engine::Text* text = currencyText.Get()) text->SetText(currencyPrice ? currencyPrice->FormattedPrice() : "0");
     const bool enough = currencyPrice && currencyPrice->EnoughMoneyOnBalance();

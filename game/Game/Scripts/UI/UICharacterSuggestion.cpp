@@ -3,9 +3,10 @@
 #include <cmath>
 
 #include "engine/assets/Registration.h"
+#include "game/Game/Scripts/UI/ScreenObjects.h"
 #include "game/ExtraComponents/ControlSystem/UIGamepadButton.h"
 #include "game/ExtraComponents/SettingsPanel/SettingsButtonBase.h"
-#include "game/Game/Scripts/Characters/Character.h"
+#include "game/Game/Scripts/Characters/CharactersController.h"
 #include "game/Game/Scripts/Controllers/GameController.h"
 #include "game/Game/Scripts/UI/UIPageFlow.h"
 #include "game/Modules/Tween/Cases/ImageTweenCases.h"
@@ -23,9 +24,6 @@ namespace {
 const engine::Vector2 kPanelSmall(0.0f, 335.0f);
 const engine::Vector2 kPanelOpen(0.0f, 915.0f);
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* go = object.Get()) go->SetActive(shown);
-}
 
 float Finite(float value) { return std::isfinite(value) ? value : 0.0f; }
 }  // namespace
@@ -61,17 +59,17 @@ void UICharacterSuggestion::PlayShowAnimation() {
     isOpened = false;
     continuePressed = false;
     UIGamepadButton::DisableTag(UIGamepadButtonTag::Game);
-    Show(nextCharacterText, true);
-    Show(fillbarObject, true);
-    Show(characterUnlockedText, false);
+    ShowObject(nextCharacterText, true);
+    ShowObject(fillbarObject, true);
+    ShowObject(characterUnlockedText, false);
     if (engine::Image* beam = lightBeamImage.Get()) beam->gameObject()->SetActive(false);
-    Show(unlockedTextObject, false);
-    Show(continueText, false);
+    ShowObject(unlockedTextObject, false);
+    ShowObject(continueText, false);
     engine::RectTransform* panel = panelRectTransform.Get();
     if (panel) panel->SetSizeDelta(kPanelSmall);
 
-    if (character && !character->stages.empty()) {
-        const CharacterStageData& lastStage = character->stages.back();
+    if (character && !character->Stages().empty()) {
+        const CharacterStageData& lastStage = character->Stages().back();
         if (engine::Image* image = characterImage.Get()) image->SetSprite(lastStage.previewSprite);
         if (engine::Image* fill = characterFillImage.Get()) fill->SetSprite(lastStage.lockedSprite);
     }
@@ -83,12 +81,12 @@ void UICharacterSuggestion::PlayShowAnimation() {
     auto finished = [self] {
         UICharacterSuggestion* page = self.Get();
         if (!page) return;
-        Show(page->continueText, true);
+        ShowObject(page->continueText, true);
         if (page->currentProgression >= 1.0f) {
-            Show(page->nextCharacterText, false);
-            Show(page->fillbarObject, false);
-            Show(page->characterUnlockedText, true);
-            Show(page->unlockedTextObject, true);
+            ShowObject(page->nextCharacterText, false);
+            ShowObject(page->fillbarObject, false);
+            ShowObject(page->characterUnlockedText, true);
+            ShowObject(page->unlockedTextObject, true);
             if (engine::Image* beam = page->lightBeamImage.Get()) {
                 beam->gameObject()->SetActive(true);
                 beam->transform()->SetLocalScale(engine::Vector3::zero);

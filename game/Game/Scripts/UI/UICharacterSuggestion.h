@@ -38,7 +38,8 @@ public:
     void PlayHideAnimation() override;
     void Unload() override;
 
-    // Progress before and after this level (0 to 1 and more); non-finite values read 0.
+    // Progress toward that character before and after this level (0 to 1 and more); non-finite
+    // values read 0.
     void SetData(float lastProgression, float currentProgression, Character* characterData);
     void ContinueButton();
 

@@ -39,14 +39,14 @@ void UICharactersPanel::OnDestroy() {
 
 int UICharactersPanel::SelectedIndex() const {
     Character* selected = CharactersController::SelectedCharacter();
-    const int index = selected ? CharactersController::GetCharacterIndex(selected->type) : 0;
+    const int index = selected ? CharactersController::GetCharacterIndex(selected->Type()) : 0;
     return std::max(index, 0);
 }
 
 CharacterPanelUI* UICharactersPanel::GetPanel(CharacterType type) const {
     for (const auto& ref : itemPanels) {
         CharacterPanelUI* panel = ref.Get();
-        if (panel && panel->Character() && panel->Character()->type == type) return panel;
+        if (panel && panel->Character() && panel->Character()->Type() == type) return panel;
     }
     return nullptr;
 }

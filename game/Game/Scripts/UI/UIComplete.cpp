@@ -33,10 +33,6 @@ const engine::Vector2 kPanelWithCards(0.0f, 815.0f);
 constexpr float kOpenedDelayNoCards = 0.7f;
 constexpr float kOpenedDelayCards = 1.1f;
 
-bool TouchAllowed() {
-    Ostrel::TouchManager* touch = Ostrel::TouchManager::instance.Get();
-    return !touch || touch->isTouchAllowed();
-}
 
 std::string PlusText(float value) { return engine::Format(UIComplete::PLUS_TEXT, engine::Format("{0:00}", value)); }
 }  // namespace
@@ -204,7 +200,7 @@ void UIComplete::Leave() {
 
 void UIComplete::ContinueButton() {
     if (!isOpened || isLeaving) return;
-    if (!TouchAllowed()) return;
+    if (!Ostrel::TouchManager::isTouchAllowed()) return;
     SetLeaving(true);
     const int generation = ++leaveGeneration;
     Ostrel::LoyaltyPointsManager* loyalty = loyaltyPointsManager.Get();
@@ -229,7 +225,7 @@ void UIComplete::MultiplyRewardButton() {
     if (!isOpened || isLeaving) return;
     Ostrel::RewardedVideoManager* rewarded = rewardedVideoManager.Get();
     if (!rewarded) return;
-    if (!TouchAllowed()) return;
+    if (!Ostrel::TouchManager::isTouchAllowed()) return;
     SetLeaving(true);
     const int generation = ++leaveGeneration;
     leaveDone = false;

@@ -19,7 +19,7 @@ void UIWeaponPage::Initialise() {
     for (std::size_t i = 0; i < weaponDatabase->weapons.size(); ++i) {
         WeaponData* weapon = &weaponDatabase->weapons[i];
         if (WeaponPanelUI* panel = AddNewPanel()) {
-            panel->Init(weaponController, weapon ? WeaponsController::GetWeaponUpgrade(weapon->type) : nullptr, weapon,
+            panel->Init(weaponController, weapon ? WeaponsController::GetWeaponUpgrade(weapon->Type()) : nullptr, weapon,
                         static_cast<int>(i));
         }
     }
@@ -45,7 +45,7 @@ int UIWeaponPage::SelectedIndex() const { return WeaponsController::SelectedWeap
 WeaponPanelUI* UIWeaponPage::GetPanel(WeaponType type) const {
     for (const auto& ref : itemPanels) {
         WeaponPanelUI* panel = ref.Get();
-        if (panel && panel->Data() && panel->Data()->type == type) return panel;
+        if (panel && panel->Data() && panel->Data()->Type() == type) return panel;
     }
     return nullptr;
 }

@@ -1,6 +1,7 @@
 #include "game/Game/Scripts/UI/WeaponPanelUI.h"
 
 #include "engine/assets/Registration.h"
+#include "game/Game/Scripts/UI/ScreenObjects.h"
 #include "engine/render/Sprite.h"
 #include "game/ExtraComponents/SettingsPanel/SettingsButtonBase.h"
 #include "game/Game/Scripts/UI/UIGeneralPowerIndicator.h"
@@ -13,9 +14,6 @@ namespace Vornay {
 ENGINE_COMPONENT(WeaponPanelUI);
 
 namespace {
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* go = object.Get()) go->SetActive(shown);
-}
 
 void SetFocus(const engine::Ref<UIGamepadButton>& button, bool focus) {
     if (UIGamepadButton* b = button.Get()) b->SetFocus(focus);
@@ -81,15 +79,15 @@ void WeaponPanelUI::UpdateUI() {
 }
 
 void WeaponPanelUI::UpdateSelectionState() {
-    Show(selectionImage, WeaponsController::SelectedWeaponIndex() == weaponIndex);
+    ShowObject(selectionImage, WeaponsController::SelectedWeaponIndex() == weaponIndex);
     if (engine::Transform* background = backgroundTransform.Get()) background->SetLocalScale(engine::Vector3::one);
     UpdateUI();
 }
 
 void WeaponPanelUI::UpdateLockedState() {
-    Show(lockedStateObject, true);
-    Show(upgradeStateObject, false);
-    Show(powerObject, false);
+    ShowObject(lockedStateObject, true);
+    ShowObject(upgradeStateObject, false);
+    ShowObject(powerObject, false);
     const int owned = data ? data->CardsAmount() : 0;
     const BaseUpgradeStage* next = upgrade ? upgrade->NextStage() : nullptr;
     const int price = next ? next->Price() : 0;
@@ -101,8 +99,8 @@ void WeaponPanelUI::UpdateLockedState() {
 }
 
 void WeaponPanelUI::UpdateUpgradeState() {
-    Show(lockedStateObject, false);
-    Show(upgradeStateObject, true);
+    ShowObject(lockedStateObject, false);
+    ShowObject(upgradeStateObject, true);
     const BaseUpgradeStage* next = upgrade ? upgrade->NextStage() : nullptr;
     if (next) {
         if (engine::Text* price = upgradePriceText.Get()) price->SetText(std::to_string(next->Price()));
@@ -114,7 +112,7 @@ void WeaponPanelUI::UpdateUpgradeState() {
         if (engine::Text* price = upgradePriceText.Get()) price->SetText(MAXED_OUT_TEXT);
         if (engine::Image* icon = upgradeCurrencyImage.Get()) icon->gameObject()->SetActive(false);
     }
-    Show(powerObject, true);
+    ShowObject(powerObject, true);
     if (engine::Text* power = powerText.Get()) power->SetText(std::to_string(StagePower(upgrade ? upgrade->CurrentStage() : nullptr)));
     RedrawUpgradeElements();
 }
@@ -122,7 +120,7 @@ void WeaponPanelUI::UpdateUpgradeState() {
 void WeaponPanelUI::RedrawUpgradeElements() {
     if (engine::Text* level = levelText.Get()) level->SetText(LEVEL_TEXT + std::to_string(upgrade ? upgrade->UpgradeLevel() : 0));
     const bool maxed = !upgrade || upgrade->IsMaxedOut();
-    Show(upgradesMaxObject, maxed);
+    ShowObject(upgradesMaxObject, maxed);
     if (engine::Button* buy = upgradesBuyButton.Get()) buy->gameObject()->SetActive(!maxed);
     if (maxed) {
         SetFocus(gamepadButton, false);

@@ -139,12 +139,27 @@ bool BaseGunBehavior::CanHitTarget(bool fromShootPointBack, bool secondRayFromSh
     return false;
 }
 
-void BaseGunBehavior::StartRecoil(engine::Transform* target, float backDuration, float returnDuration) {
+void BaseGunBehavior::AttachToHolder(engine::Transform* holder) {
+    transform()->SetParent(holder, false);
+    transform()->SetLocalPosition(engine::Vector3::zero);
+    transform()->SetLocalRotation(engine::Quaternion::identity);
+    transform()->SetLocalScale(engine::Vector3::one);
+}
+
+void BaseGunBehavior::BeginShot(engine::Transform* recoilTarget, float recoilDistance, float backDuration,
+                                float returnDuration, float delay) {
+    if (CharacterBehaviour* character = characterBehaviour.Get()) character->SetTargetActive();
+    StartRecoil(recoilTarget, recoilDistance, backDuration, returnDuration);
+    if (engine::ParticleSystem* particle = shootParticleSystem.Get()) particle->Play();
+    nextShootTime = engine::Time::timeSinceLevelLoad() + delay;
+}
+
+void BaseGunBehavior::StartRecoil(engine::Transform* target, float distance, float backDuration, float returnDuration) {
     TweenExtensions::KillActive(shootTweenCase);
     if (!target) return;
     engine::Ref<BaseGunBehavior> self = this;
     engine::Ref<engine::Transform> moved = target;
-    shootTweenCase = TransformTweenCases::DOLocalMoveZ(target, recoilDistance, backDuration)->OnComplete([self, moved, returnDuration] {
+    shootTweenCase = TransformTweenCases::DOLocalMoveZ(target, distance, backDuration)->OnComplete([self, moved, returnDuration] {
         BaseGunBehavior* gun = self.Get();
         engine::Transform* t = moved.Get();
         if (gun && t) gun->shootTweenCase = TransformTweenCases::DOLocalMoveZ(t, 0.0f, returnDuration);

@@ -83,8 +83,14 @@ protected:
     // `markUnreachable` also marks the ring when only the angle fails.
     bool CanHitTarget(bool fromShootPointBack, bool secondRayFromShootPoint, bool flatForward, bool markUnreachable);
     [[nodiscard]] bool IsFireDelayPassed() const;
-    // Moves the target back along its local z by `recoilDistance`, then home again.
-    void StartRecoil(engine::Transform* target, float backDuration, float returnDuration);
+    // Moves the target back along its local z by `distance`, then home again.
+    void StartRecoil(engine::Transform* target, float distance, float backDuration, float returnDuration);
+    // The start of every shot: the ring shows the target hit, the recoil and muzzle flash play and
+    // the next shot waits `delay` seconds.
+    void BeginShot(engine::Transform* recoilTarget, float recoilDistance, float backDuration, float returnDuration,
+                   float delay);
+    // Parents the gun to the model's holder with a zero local pose and unit scale.
+    void AttachToHolder(engine::Transform* holder);
     engine::GameObject* SpawnBullet(const engine::Vector3& position, const engine::Quaternion& rotation);
     void ShakeCamera();
 
@@ -103,7 +109,6 @@ protected:
     float nextShootTime = 0.0f;
     float attackDelay = 0.0f;
     DuoFloat bulletSpeed;
-    float recoilDistance = -0.15f;  // local z of the recoil's far point
 };
 
 }  // namespace Vornay

@@ -26,11 +26,7 @@ void LavaGunBehavior::RecalculateDamage() {
 }
 
 void LavaGunBehavior::PlaceGun(BaseCharacterGraphics* characterGraphics) {
-    engine::Transform* holder = characterGraphics ? characterGraphics->RocketHolderTransform() : nullptr;
-    transform()->SetParent(holder, false);
-    transform()->SetLocalPosition(engine::Vector3::zero);
-    transform()->SetLocalRotation(engine::Quaternion::identity);
-    transform()->SetLocalScale(engine::Vector3::one);
+    AttachToHolder(characterGraphics ? characterGraphics->RocketHolderTransform() : nullptr);
 }
 
 void LavaGunBehavior::GunUpdate() {
@@ -38,11 +34,7 @@ void LavaGunBehavior::GunUpdate() {
     if (!character || !character->IsCloseEnemyFound() || !IsFireDelayPassed()) return;
     if (!CanHitTarget(true, false, false, false)) return;
 
-    character->SetTargetActive();
-    recoilDistance = -0.15f;
-    StartRecoil(graphicsTransform.Get(), 0.1f * attackDelay, 0.15f * attackDelay);
-    if (engine::ParticleSystem* particle = shootParticleSystem.Get()) particle->Play();
-    nextShootTime = engine::Time::timeSinceLevelLoad() + attackDelay;
+    BeginShot(graphicsTransform.Get(), -0.15f, 0.1f * attackDelay, 0.15f * attackDelay, attackDelay);
 
     const BaseWeaponUpgradeStage* stage = CurrentStage();
     const int bombs = stage ? stage->BulletsPerShot().Random() : 1;

@@ -22,11 +22,7 @@ void MiniGunBehavior::RecalculateDamage() {
 }
 
 void MiniGunBehavior::PlaceGun(BaseCharacterGraphics* characterGraphics) {
-    engine::Transform* holder = characterGraphics ? characterGraphics->MinigunHolderTransform() : nullptr;
-    transform()->SetParent(holder, false);
-    transform()->SetLocalPosition(engine::Vector3::zero);
-    transform()->SetLocalRotation(engine::Quaternion::identity);
-    transform()->SetLocalScale(engine::Vector3::one);
+    AttachToHolder(characterGraphics ? characterGraphics->MinigunHolderTransform() : nullptr);
 }
 
 void MiniGunBehavior::GunUpdate() {
@@ -36,11 +32,7 @@ void MiniGunBehavior::GunUpdate() {
     if (!IsFireDelayPassed()) return;
     if (!CanHitTarget(false, false, true, false)) return;
 
-    character->SetTargetActive();
-    recoilDistance = -0.0825f;
-    StartRecoil(transform(), 0.3f * attackDelay, 0.6f * attackDelay);
-    if (engine::ParticleSystem* particle = shootParticleSystem.Get()) particle->Play();
-    nextShootTime = engine::Time::timeSinceLevelLoad() + attackDelay;
+    BeginShot(transform(), -0.0825f, 0.3f * attackDelay, 0.6f * attackDelay, attackDelay);
 
     const BaseWeaponUpgradeStage* stage = CurrentStage();
     const int volleys = stage ? stage->BulletsPerShot().Random() : 1;

@@ -26,11 +26,7 @@ void ShotgunBehavior::Reload() {
 }
 
 void ShotgunBehavior::PlaceGun(BaseCharacterGraphics* characterGraphics) {
-    engine::Transform* holder = characterGraphics ? characterGraphics->ShootGunHolderTransform() : nullptr;
-    transform()->SetParent(holder, false);
-    transform()->SetLocalPosition(engine::Vector3::zero);
-    transform()->SetLocalRotation(engine::Quaternion::identity);
-    transform()->SetLocalScale(engine::Vector3::one);
+    AttachToHolder(characterGraphics ? characterGraphics->ShootGunHolderTransform() : nullptr);
 }
 
 void ShotgunBehavior::GunUpdate() {
@@ -38,11 +34,7 @@ void ShotgunBehavior::GunUpdate() {
     if (!character || !character->IsCloseEnemyFound() || !IsFireDelayPassed()) return;
     if (!CanHitTarget(false, false, false, false)) return;
 
-    character->SetTargetActive();
-    recoilDistance = -0.15f;
-    StartRecoil(transform(), 0.1f, 0.15f);
-    if (engine::ParticleSystem* particle = shootParticleSystem.Get()) particle->Play();
-    nextShootTime = engine::Time::timeSinceLevelLoad() + attackDelay;
+    BeginShot(transform(), -0.15f, 0.1f, 0.15f, attackDelay);
 
     const BaseWeaponUpgradeStage* stage = CurrentStage();
     const int pellets = stage ? stage->BulletsPerShot().Random() : 1;

@@ -25,11 +25,7 @@ void TeslaGunBehavior::RecalculateDamage() {
 }
 
 void TeslaGunBehavior::PlaceGun(BaseCharacterGraphics* characterGraphics) {
-    engine::Transform* holder = characterGraphics ? characterGraphics->TeslaHolderTransform() : nullptr;
-    transform()->SetParent(holder, false);
-    transform()->SetLocalPosition(engine::Vector3::zero);
-    transform()->SetLocalRotation(engine::Quaternion::identity);
-    transform()->SetLocalScale(engine::Vector3::one);
+    AttachToHolder(characterGraphics ? characterGraphics->TeslaHolderTransform() : nullptr);
 }
 
 void TeslaGunBehavior::CancelCharge() {
@@ -70,11 +66,7 @@ void TeslaGunBehavior::GunUpdate() {
     }
     if (!IsEnemyVisible()) return;  // stays charged; the ring shows the target unreachable
 
-    character->SetTargetActive();
-    recoilDistance = -0.15f;
-    StartRecoil(transform(), 0.3f * chargeDuration, 0.6f * chargeDuration);
-    if (engine::ParticleSystem* particle = shootParticleSystem.Get()) particle->Play();
-    nextShootTime = now + attackDelay;
+    BeginShot(transform(), -0.15f, 0.3f * chargeDuration, 0.6f * chargeDuration, attackDelay);
 
     const BaseWeaponUpgradeStage* stage = CurrentStage();
     const int bolts = stage ? stage->BulletsPerShot().Random() : 1;

@@ -7,7 +7,9 @@
 namespace Vornay {
 
 SystemTweenCases::NextFrameCase::NextFrameCase(SimpleCallback callback_, int framesOffset_)
-    : callback(std::move(callback_)), framesOffset(framesOffset_) {}
+    : callback(std::move(callback_)), framesOffset(framesOffset_) {
+    needsValidation = false;
+}
 
 std::shared_ptr<TweenCase> SystemTweenCases::NextFrameCase::StartTween() {
     if (const Tween::Phase* phase = Tween::GetPhase(updateMethod)) resultFrame = phase->framesCount + framesOffset;
@@ -28,7 +30,9 @@ void SystemTweenCases::NextFrameCase::DefaultComplete() {
 }
 
 SystemTweenCases::Float::Float(float startValue_, float resultValue_, TweenFloatCallback callback_)
-    : startValue(startValue_), resultValue(resultValue_), callback(std::move(callback_)) {}
+    : startValue(startValue_), resultValue(resultValue_), callback(std::move(callback_)) {
+    needsValidation = false;
+}
 
 void SystemTweenCases::Float::Invoke(float) {
     if (callback) callback(startValue + (resultValue - startValue) * Interpolate(state));
@@ -40,7 +44,9 @@ void SystemTweenCases::Float::DefaultComplete() {
 
 SystemTweenCases::ColorCase::ColorCase(engine::Color startValue_, engine::Color resultValue_,
                                        TweenColorCallback callback_)
-    : startValue(startValue_), resultValue(resultValue_), callback(std::move(callback_)) {}
+    : startValue(startValue_), resultValue(resultValue_), callback(std::move(callback_)) {
+    needsValidation = false;
+}
 
 void SystemTweenCases::ColorCase::Invoke(float) {
     if (callback) callback(engine::Color::LerpUnclamped(startValue, resultValue, Interpolate(state)));
@@ -50,7 +56,9 @@ void SystemTweenCases::ColorCase::DefaultComplete() {
     if (callback) callback(resultValue);
 }
 
-SystemTweenCases::Condition::Condition(std::function<void(Condition&)> callback_) : callback(std::move(callback_)) {}
+SystemTweenCases::Condition::Condition(std::function<void(Condition&)> callback_) : callback(std::move(callback_)) {
+    needsValidation = false;
+}
 
 void SystemTweenCases::Condition::Invoke(float) {
     if (callback) callback(*this);

@@ -24,6 +24,7 @@ public:
     // Waits its duration and does nothing else; the delayed call's callback is its completion.
     class Default final : public TweenCase {
     public:
+        Default() { needsValidation = false; }
         bool Validate() override { return true; }
         void Invoke(float) override {}
         void DefaultComplete() override {}
@@ -88,7 +89,9 @@ public:
     public:
         using Function = std::function<void(T, T, float)>;
         Action(Function action, T startValue, T resultValue)
-            : action(std::move(action)), startValue(startValue), resultValue(resultValue) {}
+            : action(std::move(action)), startValue(startValue), resultValue(resultValue) {
+            needsValidation = false;
+        }
         bool Validate() override { return true; }
         void Invoke(float) override {
             if (action) action(startValue, resultValue, Interpolate(state));

@@ -20,6 +20,11 @@ public:
     public:
         virtual ~IEasingFunction() = default;
         [[nodiscard]] virtual float Interpolate(float p) const = 0;
+        // Maps p to itself (the linear kind): the pass uses p without a call.
+        [[nodiscard]] bool IsIdentity() const { return identity; }
+
+    protected:
+        bool identity = false;
     };
 
     // Authored data uses these spellings, QuadOutIn (the quadratic in-out curve) and ElastinInOut
@@ -40,7 +45,11 @@ public:
     public:                                                      \
         [[nodiscard]] float Interpolate(float p) const override; \
     };
-    VORNAY_EASING_FUNCTION(Linear)
+    class LinearEasingFunction final : public IEasingFunction {
+    public:
+        LinearEasingFunction() { identity = true; }
+        [[nodiscard]] float Interpolate(float p) const override;
+    };
     VORNAY_EASING_FUNCTION(QuadIn)
     VORNAY_EASING_FUNCTION(QuadOut)
     VORNAY_EASING_FUNCTION(QuadOutIn)
