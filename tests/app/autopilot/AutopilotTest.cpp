@@ -395,3 +395,116 @@ TEST_F(PageFlowTest, ACompletedLevelIsContinuedAndPrintedFromWhatTheScreensShow)
 }
 
 }  // namespace
+
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace {
+
+// A stand-in room seen from above: the player (walked by the joystick), an enemy that falls once
+// the player has stood within 5 m of it for a second, a drop picked up by walking over it, and an
+// exit at the far end.
+class RoomPlayTest : public ::testing::Test {
+protected:
+    TestWorld world;
+
+    void SetUp() override {
+        Screen::SetSize(540, 960);
+        MakeEventSystem();
+        GameObject* camObject = GameObject::Create("Main Camera");
+        camObject->SetTag("MainCamera");
+        camObject->transform()->SetPosition({0, 24, -6});
+        camObject->transform()->SetRotation(Quaternion::Euler(70, 0, 0));
+        camObject->AddComponent<Camera>()->SetFarClipPlane(100.0f);
+
+        Canvas* canvas = MakeCanvas("Game");
+        zone = MakeRect("Joystick", canvas->transform(), {{0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {}, {0, 0}});
+        zone->gameObject()->AddComponent<Image>()->SetColor({0, 0, 0, 0});
+        auto* background = MakeRect("Background", zone, Centred({200, 200}))->gameObject()->AddComponent<Image>();
+        auto* handle = MakeRect("Handle", background->transform(), Centred({80, 80}))->gameObject()->AddComponent<Image>();
+        background->SetRaycastTarget(false);
+        handle->SetRaycastTarget(false);
+        Vornay::Control::Initialise(Vornay::InputType::UIJoystick, nullptr);
+        zone->gameObject()->SetActive(false);
+        auto* joystick = zone->gameObject()->AddComponent<Vornay::Joystick>();
+        joystick->backgroundImage = background;
+        joystick->handleImage = handle;
+        zone->gameObject()->SetActive(true);
+        joystick->Initialise(canvas);
+
+        box = Mesh::Create();
+        box->SetVertices({{-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}, {-0.5f, 1, 0.5f}});
+        box->SetTriangles({0, 1, 2, 2, 3, 0});
+        player = Body("[CHARACTER]", "Player", {0, 0, -4}, 2.0f);
+        player->AddComponent<Walker>();
+        enemy = Body("Pistol", "Enemy", {3, 0, 4}, 2.0f);
+        item = Body("Coin", "Item", {-2, 0, 6}, 0.3f);
+        exit = Body("Gate", "Untagged", {0, 0, 10}, 2.5f);
+    }
+
+    GameObject* Body(const char* name, const char* tag, Vector3 at, float height) {
+        GameObject* root = world.Create(name);
+        root->SetTag(tag);
+        root->transform()->SetPosition(at);
+        GameObject* model = world.Create("Model", root->transform());
+        model->transform()->SetLocalScale({1, height, 1});
+        model->AddComponent<MeshFilter>()->SetSharedMesh(box);
+        model->AddComponent<MeshRenderer>();
+        return root;
+    }
+
+    // The room's own rules, from where the player stands.
+    void RoomRules() {
+        const Vector3 me = player->transform()->position();
+        if (enemyStanding && GroundDistance(me, enemy->transform()->position()) <= 5.0f) {
+            if (++framesInRange >= 60) {
+                // Falls over: its body lies flat.
+                enemy->transform()->Find("Model")->SetLocalScale({1, 0.3f, 1});
+                enemyStanding = false;
+            }
+        }
+        if (item->activeSelf() && GroundDistance(me, item->transform()->position()) < 0.5f) item->SetActive(false);
+        if (!enemyStanding && !item->activeSelf() && GroundDistance(me, exit->transform()->position()) < 1.0f) {
+            reachedExit = true;
+        }
+    }
+
+    // Frames until the exit is reached (or the limit), with the autopilot playing.
+    int Play(unsigned seed, int limit) {
+        autopilot::Autopilot pilot(AutopilotInput::Joystick, seed, std::nullopt, stdout);
+        int frame = 0;
+        for (; frame < limit && !reachedExit; ++frame) {
+            world.Frame();
+            RoomRules();
+            pilot.AfterFrame();
+            if (!enemyStanding && firstKillFrame < 0) firstKillFrame = frame;
+            if (!item->activeSelf() && pickupFrame < 0) pickupFrame = frame;
+        }
+        return frame;
+    }
+
+    RectTransform* zone = nullptr;
+    Mesh* box = nullptr;
+    GameObject* player = nullptr;
+    GameObject* enemy = nullptr;
+    GameObject* item = nullptr;
+    GameObject* exit = nullptr;
+    bool enemyStanding = true;
+    bool reachedExit = false;
+    int framesInRange = 0;
+    int firstKillFrame = -1;
+    int pickupFrame = -1;
+};
+
+TEST_F(RoomPlayTest, TheEnemyFirstThenTheDropThenTheExitThroughTheJoystick) {
+    const int frames = Play(5, 3000);
+    EXPECT_TRUE(reachedExit) << "player at " << player->transform()->position();
+    EXPECT_GE(firstKillFrame, 0);
+    EXPECT_GT(pickupFrame, firstKillFrame) << "the drop waits until no enemy stands";
+    EXPECT_LT(frames, 1200) << frames;
+    // In firing range the autopilot stands rather than walking into the enemy.
+    EXPECT_GT(GroundDistance(player->transform()->position(), enemy->transform()->position()), 3.0f);
+}
+
+}  // namespace
