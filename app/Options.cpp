@@ -25,6 +25,9 @@ const char* UsageText() {
            "                     the autopilot's steering device (joystick by default)\n"
            "  --levels N         with --autopilot: end after N completed levels\n"
            "  --verbose          print every log line, not only warnings and errors\n"
+#if GAME_DEVELOPMENT
+           "  --assets DIR       run on the content in DIR instead of the built-in one\n"
+#endif
            "  --help             this text\n";
 }
 
@@ -97,6 +100,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.levels = n;
+#if GAME_DEVELOPMENT
+        } else if (a == "--assets") {
+            const std::string* v = value("a folder");
+            if (!v) return std::nullopt;
+            o.assetsDir = *v;
+#endif
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;

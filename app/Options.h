@@ -21,6 +21,9 @@ struct Options {
     bool autopilot = false;
     AutopilotInput autopilotInput = AutopilotInput::Joystick;
     std::optional<long> levels;
+    // Development builds: the content folder to run on instead of the built-in one (authoring, and
+    // tests of bad content).
+    std::string assetsDir;
 };
 
 // Parses argv; on a bad option returns nothing and sets `error`.

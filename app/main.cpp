@@ -14,6 +14,8 @@
 #include "app/autopilot/Autopilot.h"
 #include "app/frontend/FrontEnd.h"
 #include "engine/assets/ContentError.h"
+#include "engine/assets/ContentFault.h"
+#include "engine/assets/Resources.h"
 #include "engine/assets/SceneBuilder.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
@@ -21,6 +23,8 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/navigation/NavigationSettings.h"
+#include "engine/physics/Physics.h"
 #include "engine/math/Random.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -44,6 +48,15 @@ int Run(const Options& options, engine::Engine& engine, engine::FrontEnd* frontE
     long frames = 0;
     std::string frontEndError;
     try {
+        if (!options.assetsDir.empty()) engine::Resources::SetRoot(options.assetsDir);
+        // Settings that their systems read on first use are read now, so a fault in them ends the
+        // run before it starts rather than when a level first needs them.
+        (void)engine::Physics::gravity();
+        (void)engine::NavigationSettings::Current();
+        if (const auto fault = engine::ContentFault::First()) {
+            std::fprintf(stderr, "game: bad content: %s\n", fault->c_str());
+            return 3;
+        }
         const auto& scenes = engine::SceneBuilder::BuildScenes();
         if (scenes.empty()) {
             std::fprintf(stderr, "game: the build lists no scenes (assets/settings/build.json)\n");
@@ -56,8 +69,10 @@ int Run(const Options& options, engine::Engine& engine, engine::FrontEnd* frontE
         engine.Launch();
         std::optional<autopilot::Autopilot> pilot;
         if (options.autopilot) pilot.emplace(options.autopilotInput, options.seed.value_or(0), options.levels);
-        while (!interrupted && !engine.quitRequested() && (!options.frames || frames < *options.frames) &&
-               !(pilot && pilot->Finished())) {
+        // Bad content found while the game runs (a scene loaded in the background, settings read
+        // by a component) was logged where it was caught; it still ends the run, after the save.
+        while (!interrupted && !engine.quitRequested() && !engine::ContentFault::First() &&
+               (!options.frames || frames < *options.frames) && !(pilot && pilot->Finished())) {
             // Closing the window ends the run as Ctrl-C does.
             if (frontEnd && !frontEnd->PollEvents()) break;
             engine.Step(frontEnd ? frontEnd->NextFrameDelta() : kFrameDelta);
@@ -76,6 +91,10 @@ int Run(const Options& options, engine::Engine& engine, engine::FrontEnd* frontE
         // The write's result (and its log line) arrives as a main-thread continuation.
         engine::MainThread::Drain();
         engine::PlayerPrefs::Save();
+        if (const auto fault = engine::ContentFault::First()) {
+            std::fprintf(stderr, "game: bad content: %s\n", fault->c_str());
+            return 3;
+        }
         if (!frontEndFinished) {
             std::fprintf(stderr, "game: %s\n", frontEndError.c_str());
             return 1;

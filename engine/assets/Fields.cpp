@@ -28,6 +28,12 @@ void FieldReader::Mismatch(const std::string& path, const char* expected, const 
     if (strict()) Fail(path, std::string("expected ") + expected + ", got " + JsonTypeName(got));
 }
 
+void FieldReader::Refuse(const std::string& path, const std::string& problem) const {
+    if (strict()) Fail(path, problem);
+    Debug::LogWarning((ctx_.file.empty() ? std::string("JSON text") : ctx_.file) + ": field '" + path + "': " + problem +
+                      "; the field keeps its value");
+}
+
 void FieldReader::CheckUnknown(std::initializer_list<std::string_view> extra) const {
     if (!strict() || !object_.is_object()) return;
     for (auto it = object_.begin(); it != object_.end(); ++it) {

@@ -59,6 +59,39 @@ template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
 }  // namespace detail
 
+namespace detail {
+// The value of a JSON number as T when it is integral and within T's range.
+template <class T>
+bool IntegralFrom(const Json& j, T& out) {
+    using L = std::numeric_limits<T>;
+    if (j.is_number_unsigned()) {
+        const auto v = j.get<std::uint64_t>();
+        if (v > static_cast<std::uint64_t>(L::max())) return false;
+        out = static_cast<T>(v);
+        return true;
+    }
+    if (j.is_number_integer()) {
+        const auto v = j.get<std::int64_t>();
+        if constexpr (L::is_signed) {
+            if (v < static_cast<std::int64_t>(L::min()) || v > static_cast<std::int64_t>(L::max())) return false;
+        } else {
+            if (v < 0 || static_cast<std::uint64_t>(v) > static_cast<std::uint64_t>(L::max())) return false;
+        }
+        out = static_cast<T>(v);
+        return true;
+    }
+    if (j.is_number_float()) {
+        const double d = j.get<double>();
+        // 2^digits is exact in a double; the range is [-2^digits, 2^digits) for signed types.
+        const double limit = std::ldexp(1.0, L::digits);
+        if (!std::isfinite(d) || d != std::trunc(d) || d >= limit || d < (L::is_signed ? -limit : 0.0)) return false;
+        out = static_cast<T>(d);
+        return true;
+    }
+    return false;
+}
+}  // namespace detail
+
 template <class T>
 concept HasFields = requires(T& t, detail::FieldProbe& v) { t.Fields(v); };
 
@@ -147,6 +180,9 @@ public:
     }
     // Strict: throws; lenient: the field keeps its value.
     void Mismatch(const std::string& path, const char* expected, const Json& got) const;
+    // A number the field cannot hold. Strict: throws; lenient: the field keeps its value, with a
+    // log line (the text came from outside, and its value is lost).
+    void Refuse(const std::string& path, const std::string& problem) const;
 
 private:
     struct PositionalReader {
@@ -224,7 +260,7 @@ std::string ToJsonText(T& source) {
 // caller) when the text does not parse as an object.
 template <class T>
 bool FromJsonText(std::string_view text, T& target) {
-    Json j = Json::parse(text.begin(), text.end(), nullptr, false);
+    Json j = ParseJson(text);
     if (j.is_discarded() || !j.is_object()) return false;
     ReadContext ctx;
     ctx.mode = ReadContext::Mode::Runtime;
@@ -248,8 +284,20 @@ void FieldReader::ReadValue(const Json& j, T& out, const std::string& path) {
             Mismatch(path, "a bool", j);
         }
     } else if constexpr (std::is_enum_v<T>) {
-        if (j.is_number_integer()) {
-            out = static_cast<T>(j.get<std::int64_t>());
+        if (j.is_number()) {
+            using U = std::underlying_type_t<T>;
+            U v{};
+            if (!detail::IntegralFrom(j, v)) {
+                Refuse(path, "expected a value of the enumeration, got " + j.dump());
+                return;
+            }
+            if constexpr (NamedEnum<T>) {
+                if (!MetaOf<T>().NameOf(static_cast<std::int64_t>(v))) {
+                    Refuse(path, j.dump() + " is not a value of " + MetaOf<T>().typeName);
+                    return;
+                }
+            }
+            out = static_cast<T>(v);
         } else if (j.is_string()) {
             if constexpr (NamedEnum<T>) {
                 if (auto v = EnumParse<T>(j.get<std::string>())) {
@@ -264,23 +312,26 @@ void FieldReader::ReadValue(const Json& j, T& out, const std::string& path) {
             Mismatch(path, "an enum name or number", j);
         }
     } else if constexpr (std::is_integral_v<T>) {
-        if (j.is_number_integer()) {
-            const auto v = j.get<std::int64_t>();
-            if (v < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
-                (v > 0 && static_cast<std::uint64_t>(v) > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))) {
-                Mismatch(path, "a number in range", j);
-                return;
+        if (j.is_number()) {
+            if (!detail::IntegralFrom(j, out)) {
+                Refuse(path, "expected an integer from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
+                                 std::to_string(std::numeric_limits<T>::max()) + ", got " + j.dump());
             }
-            out = static_cast<T>(v);
-        } else if (j.is_number_float() && !strict()) {
-            out = static_cast<T>(j.get<double>());
         } else {
             Mismatch(path, "an integer", j);
         }
     } else if constexpr (std::is_floating_point_v<T>) {
         if (j.is_number()) {
-            out = static_cast<T>(j.get<double>());
+            const double d = j.get<double>();
+            if (sizeof(T) == sizeof(float) ? !FitsFloat(d) : !std::isfinite(d)) {
+                Refuse(path, "expected a finite number within the range of a " + std::string(sizeof(T) == 4 ? "float" : "double") +
+                                 ", got " + j.dump());
+                return;
+            }
+            out = static_cast<T>(d);
         } else if (j.is_string() && (j == "Infinity" || j == "-Infinity" || j == "NaN")) {
+            // The run-time writer's form of values that are not finite; authored numbers are finite.
+            if (strict()) Fail(path, "expected a finite number, got " + j.dump());
             const std::string s = j.get<std::string>();
             out = s == "NaN" ? std::numeric_limits<T>::quiet_NaN()
                              : (s[0] == '-' ? -std::numeric_limits<T>::infinity() : std::numeric_limits<T>::infinity());
@@ -367,9 +418,13 @@ void FieldReader::ReadValue(const Json& j, T& out, const std::string& path) {
             if (l.contains("argument")) {
                 const Json& a = l["argument"];
                 if (a.is_number_integer()) {
-                    entry.argument = static_cast<int>(a.get<std::int64_t>());
+                    int v = 0;
+                    ReadValue(a, v, lp + ".argument");
+                    entry.argument = v;
                 } else if (a.is_number()) {
-                    entry.argument = a.get<float>();
+                    float v = 0.0f;
+                    ReadValue(a, v, lp + ".argument");
+                    entry.argument = v;
                 } else if (a.is_string()) {
                     entry.argument = a.get<std::string>();
                 } else if (a.is_boolean()) {
@@ -426,7 +481,7 @@ void FieldReader::ReadReference(const Json& j, Ref<T>& out, const std::string& p
                 out = direct;
                 return;
             }
-        } else if (j.contains("$h")) {
+        } else if (j.contains("$h") && ctx_.cloneTargets) {
             const auto& h = j["$h"];
             target = ObjectTable::Resolve({h[0].get<std::uint32_t>(), h[1].get<std::uint32_t>()});
             if (auto* direct = dynamic_cast<T*>(target)) {
@@ -439,7 +494,11 @@ void FieldReader::ReadReference(const Json& j, Ref<T>& out, const std::string& p
         } else if (j.contains("path") && j["path"].is_string()) {
             if (!ctx_.resolvePath) Fail(path, "object paths are only valid inside a scene or prefab file");
             target = ctx_.resolvePath(j["path"].get<std::string>());
-            if (j.contains("index")) index = j["index"].get<int>();
+            if (j.contains("index")) {
+                if (!j["index"].is_number() || !detail::IntegralFrom(j["index"], index) || index < 0) {
+                    Fail(path + ".index", "expected a component index of 0 or more, got " + j["index"].dump());
+                }
+            }
             if (!target && strict()) Fail(path, "no object at path '" + j["path"].get<std::string>() + "'");
         } else {
             Mismatch(path, "an object path, {\"prefab\": path} or null", j);

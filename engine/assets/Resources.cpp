@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/assets/ContentError.h"
+#include "engine/assets/ContentFault.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/SceneBuilder.h"
 #include "engine/core/Debug.h"
@@ -83,18 +84,19 @@ bool Resources::Exists(std::string_view path) {
 }
 
 Json Resources::ReadJson(std::string_view path) {
-    const std::string p = Normalise(path);
-    const std::string file = FilePath(p);
-    if (!SafeRelative(p)) throw ContentError(file, "", "asset paths may not leave the assets folder");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ContentError(file, "", "file not found");
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        return Json::parse(text.str());
-    } catch (const Json::parse_error& e) {
-        throw ContentError(file, "", std::string("malformed JSON: ") + e.what());
-    }
+    return ContentFault::Recording([&] {
+        const std::string p = Normalise(path);
+        const std::string file = FilePath(p);
+        if (!SafeRelative(p)) throw ContentError(file, "", "asset paths may not leave the assets folder");
+        std::ifstream in(file, std::ios::binary);
+        if (!in) throw ContentError(file, "", "file not found");
+        std::stringstream text;
+        text << in.rdbuf();
+        JsonFault fault;
+        Json j = ParseJson(text.str(), &fault);
+        if (j.is_discarded()) throw ContentError(file, fault.path, fault.problem);
+        return j;
+    });
 }
 
 std::vector<unsigned char> Resources::ReadBytes(std::string_view relativeFile) {
@@ -132,6 +134,23 @@ void Resources::RegisterLoader(const std::type_info& type, Loader loader) {
 bool Resources::HasLoader(const std::type_info& type) { return C().loaders.contains(std::type_index(type)); }
 
 Asset* Resources::LoadAsset(std::string_view path, const std::type_info& expected) {
+    return ContentFault::Recording([&] { return LoadAssetOnce(path, expected); });
+}
+
+GameObject* Resources::LoadTemplate(std::string_view path) {
+    return ContentFault::Recording([&] { return LoadTemplateOnce(path); });
+}
+
+void Resources::CheckReferenceDepth(const std::string& path) {
+    // Assets and templates that refer to others are read depth first; a long enough chain of
+    // distinct files would overflow the stack.
+    if (C().loading.size() >= kMaxReferenceDepth) {
+        throw ContentError(FilePath(path), "", "more than " + std::to_string(kMaxReferenceDepth) +
+                                                   " assets and templates refer to one another in a chain");
+    }
+}
+
+Asset* Resources::LoadAssetOnce(std::string_view path, const std::type_info& expected) {
     auto& c = C();
     const std::string p = Normalise(path);
     if (auto it = c.byPath.find(p); it != c.byPath.end()) return it->second;
@@ -151,6 +170,7 @@ Asset* Resources::LoadAsset(std::string_view path, const std::type_info& expecte
     if (std::find(c.loading.begin(), c.loading.end(), p) != c.loading.end()) {
         throw ContentError(FilePath(p), "", "the asset refers to itself through its references");
     }
+    CheckReferenceDepth(p);
     const Json j = ReadJson(p);
     const std::string file = FilePath(p);
     if (!j.is_object()) throw ContentError(file, "", "expected an object");
@@ -190,7 +210,7 @@ Asset* Resources::LoadAsset(std::string_view path, const std::type_info& expecte
     return asset;
 }
 
-GameObject* Resources::LoadTemplate(std::string_view path) {
+GameObject* Resources::LoadTemplateOnce(std::string_view path) {
     auto& c = C();
     const std::string p = Normalise(path);
     if (auto it = c.templates.find(p); it != c.templates.end()) {
@@ -203,6 +223,7 @@ GameObject* Resources::LoadTemplate(std::string_view path) {
     if (std::find(c.loading.begin(), c.loading.end(), p) != c.loading.end()) {
         throw ContentError(FilePath(p), "", "the template contains itself");
     }
+    CheckReferenceDepth(p);
     c.loading.push_back(p);
     GameObject* root = nullptr;
     try {

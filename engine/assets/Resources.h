@@ -45,7 +45,8 @@ public:
     }
 
     [[nodiscard]] static bool Exists(std::string_view path);
-    // Raw JSON of an asset file (throws ContentError for malformed files).
+    // Raw JSON of an asset file (throws ContentError for malformed files, numbers beyond a double's
+    // range and nesting deeper than kMaxJsonDepth).
     static Json ReadJson(std::string_view path);
     // Raw bytes of a file under the assets folder (e.g. PNG), empty when missing.
     static std::vector<unsigned char> ReadBytes(std::string_view relativeFile);
@@ -65,6 +66,14 @@ public:
     [[nodiscard]] static std::string FilePath(std::string_view path);
     // Forgets every loaded asset and template (the world was reset).
     static void UnloadAll();
+
+    // How many assets and templates may refer to one another in one chain of loads.
+    static constexpr std::size_t kMaxReferenceDepth = 64;
+
+private:
+    static Asset* LoadAssetOnce(std::string_view path, const std::type_info& expected);
+    static GameObject* LoadTemplateOnce(std::string_view path);
+    static void CheckReferenceDepth(const std::string& path);
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/assets/ContentError.h"
+#include "engine/assets/ContentFault.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Registration.h"
@@ -161,7 +162,13 @@ void ApplyObjectValues(GameObject* go, const Json& j, BuildState& s, const std::
     }
 }
 
-GameObject* CreateObject(const Json& j, Transform* parent, BuildState& s, const std::string& path) {
+// Objects are built depth first; the bound keeps a deep chain of children from overflowing the stack.
+constexpr int kMaxObjectDepth = 256;
+
+GameObject* CreateObject(const Json& j, Transform* parent, BuildState& s, const std::string& path, int depth = 1) {
+    if (depth > kMaxObjectDepth) {
+        throw ContentError(s.file, path, "children nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+    }
     if (!j.is_object()) throw ContentError(s.file, path, "expected an object");
     if (j.contains("template")) {
         CheckKeys(j, {"template", "name", "active", "layer", "tag", "transform"}, s, path);
@@ -230,7 +237,7 @@ GameObject* CreateObject(const Json& j, Transform* parent, BuildState& s, const 
         const Json& list = j["children"];
         if (!list.is_array()) throw ContentError(s.file, Child(path, "children"), "expected an array");
         for (std::size_t i = 0; i < list.size(); ++i) {
-            CreateObject(list[i], go->transform(), s, Child(path, "children[" + std::to_string(i) + "]"));
+            CreateObject(list[i], go->transform(), s, Child(path, "children[" + std::to_string(i) + "]"), depth + 1);
         }
     }
     return go;
@@ -322,6 +329,12 @@ void SceneBuilder::BuildScene(const Json& file, const std::string& fileName, Sce
         if (!file.is_object()) throw ContentError(fileName, "", "expected a scene object");
         for (auto it = file.begin(); it != file.end(); ++it) {
             if (it.key() != "scene" && it.key() != "objects") throw ContentError(fileName, it.key(), "unknown key");
+        }
+        if (file.contains("scene")) {
+            // No scene settings are defined yet: an object, and any key in it is unknown.
+            const Json& settings = file["scene"];
+            if (!settings.is_object()) throw ContentError(fileName, "scene", "expected an object of scene settings");
+            if (!settings.empty()) throw ContentError(fileName, "scene." + settings.begin().key(), "unknown scene setting");
         }
         if (file.contains("objects")) {
             const Json& objects = file["objects"];
@@ -426,16 +439,24 @@ void SceneBuilder::ReloadBuildList() {
     list.scenes.clear();
     list.loaded = true;
     if (!Resources::Exists("settings/build")) return;
+    ContentFault::Recording([&] { ReadBuildList(list.scenes); });
+}
+
+void SceneBuilder::ReadBuildList(std::vector<SceneEntry>& scenes) {
     const Json j = Resources::ReadJson("settings/build");
     const std::string file = Resources::FilePath("settings/build");
-    if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
+    if (!j.is_object()) throw ContentError(file, "", "expected an object");
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (it.key() != "scenes") throw ContentError(file, it.key(), "unknown key");
+    }
+    if (!j.contains("scenes") || !j["scenes"].is_array()) {
         throw ContentError(file, "scenes", "expected an array of scene paths");
     }
     int index = 0;
     for (const Json& p : j["scenes"]) {
         if (!p.is_string()) throw ContentError(file, "scenes[" + std::to_string(index) + "]", "expected a path");
         const std::string path = p.get<std::string>();
-        list.scenes.push_back({SceneNameOf(path), path, index++});
+        scenes.push_back({SceneNameOf(path), path, index++});
     }
 }
 
@@ -459,13 +480,14 @@ void SceneBuilder::Install() {
         return scenes[static_cast<std::size_t>(index)];
     };
     hooks.buildSceneCount = [] { return static_cast<int>(BuildScenes().size()); };
+    // Bad content is recorded here too: a scene loaded in the background reports its fault to the
+    // log, and the run still ends on it.
     hooks.prepare = [](const SceneEntry& entry) -> std::shared_ptr<const void> {
-        auto json = std::make_shared<Json>(Resources::ReadJson(entry.path));
-        return json;
+        return ContentFault::Recording([&] { return std::make_shared<Json>(Resources::ReadJson(entry.path)); });
     };
     hooks.instantiate = [](const std::shared_ptr<const void>& prepared, Scene& scene) {
         const auto& json = *static_cast<const Json*>(prepared.get());
-        BuildScene(json, Resources::FilePath(scene.path()), scene);
+        ContentFault::Recording([&] { BuildScene(json, Resources::FilePath(scene.path()), scene); });
     };
 }
 

@@ -41,6 +41,9 @@ public:
     static void ReloadBuildList();
     // Installs the scene hooks of the core (done once at start-up, idempotent).
     static void Install();
+
+private:
+    static void ReadBuildList(std::vector<SceneEntry>& scenes);
 };
 
 }  // namespace engine

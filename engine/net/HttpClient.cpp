@@ -82,6 +82,29 @@ std::string Trim(std::string_view s) {
     return std::string(s);
 }
 
+// A reply whose length cannot be trusted is refused: two different Content-Length values (a sign
+// of request smuggling or a broken proxy), or one that is not a number that fits in 64 bits.
+// Returns the problem, empty when the length is fine; `seen` keeps the first value.
+std::string CheckContentLength(std::string& seen, const std::string& value) {
+    // A list of equal values ("5, 5") is allowed, as one value.
+    std::string single;
+    std::size_t start = 0;
+    while (start <= value.size()) {
+        const auto comma = value.find(',', start);
+        const std::string part = Trim(std::string_view(value).substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (part.empty() || part.size() > 19 || !std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            return "Invalid Content-Length '" + value + "'";
+        }
+        if (!single.empty() && single != part) return "Conflicting Content-Length values";
+        single = part;
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    if (!seen.empty() && seen != single) return "Conflicting Content-Length values";
+    seen = single;
+    return {};
+}
+
 }  // namespace
 
 std::size_t HttpClient::OnBody(char* data, std::size_t size, std::size_t count, void* user) {
@@ -102,6 +125,7 @@ std::size_t HttpClient::OnHeader(char* data, std::size_t size, std::size_t count
     const std::string_view line(data, bytes);
     if (line.substr(0, 5) == "HTTP/") {
         request->responseHeaders_.clear();
+        request->contentLength_.clear();
         // "HTTP/1.1 404 Not Found": the reason follows the second space (HTTP/2 has none).
         const auto first = line.find(' ');
         const auto second = first == std::string_view::npos ? first : line.find(' ', first + 1);
@@ -110,7 +134,15 @@ std::size_t HttpClient::OnHeader(char* data, std::size_t size, std::size_t count
     }
     const auto colon = line.find(':');
     if (colon != std::string_view::npos) {
-        request->responseHeaders_.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+        std::string name = Trim(line.substr(0, colon));
+        std::string value = Trim(line.substr(colon + 1));
+        if (curl_strequal(name.c_str(), "Content-Length")) {
+            if (std::string problem = CheckContentLength(request->contentLength_, value); !problem.empty()) {
+                request->lengthError_ = std::move(problem);
+                return 0;  // makes curl stop with a write error
+            }
+        }
+        request->responseHeaders_.emplace_back(std::move(name), std::move(value));
     }
     return bytes;
 }
@@ -159,6 +191,8 @@ void HttpClient::Start(const std::shared_ptr<HttpRequest>& request) {
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(r.connectTimeout_));
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(r.timeout_));
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, r.lowSpeedBytesPerSecond_);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, r.lowSpeedWindowSeconds_);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &r);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
@@ -227,6 +261,9 @@ void HttpClient::Poll() {
         if (r.abortRequested_) {
             r.result_ = HttpResult::ConnectionError;
             r.error_ = "Request aborted";
+        } else if (!r.lengthError_.empty()) {
+            r.result_ = HttpResult::ProtocolError;
+            r.error_ = r.lengthError_;
         } else if (code == CURLE_OK && status >= 400) {
             r.result_ = HttpResult::ProtocolError;
             const std::string reason = r.statusReason_.empty() ? ReasonPhrase(status) : r.statusReason_;

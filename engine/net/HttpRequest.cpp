@@ -95,6 +95,10 @@ void HttpRequest::SetTimeout(double seconds) { timeout_ = seconds; }
 
 void HttpRequest::SetConnectTimeout(double seconds) { connectTimeout_ = seconds; }
 
+void HttpRequest::SetLowSpeedLimit(long bytesPerSecond, long windowSeconds) {
+    lowSpeedBytesPerSecond_ = std::max(0L, bytesPerSecond);
+    lowSpeedWindowSeconds_ = std::max(1L, windowSeconds);
+}
 void HttpRequest::SetMaxResponseBytes(std::size_t bytes) { maxResponseBytes_ = std::min(bytes, kMaxResponseBytes); }
 
 std::shared_ptr<HttpRequest> HttpRequest::SendWebRequest(Callback onComplete) {

@@ -31,6 +31,10 @@ public:
     static constexpr double kDefaultTimeout = 30.0;         // seconds, the whole transfer
     // Replies larger than this end as DataProcessingError rather than filling memory.
     static constexpr std::size_t kMaxResponseBytes = std::size_t{64} << 20;
+    // A transfer slower than this floor for the whole window is given up as a ConnectionError
+    // ("Request timeout"), so a peer that drips a byte now and then cannot hold it to the timeout.
+    static constexpr long kDefaultLowSpeedBytesPerSecond = 1;
+    static constexpr long kDefaultLowSpeedWindowSeconds = 10;
 
     using Callback = std::function<void(HttpRequest&)>;
 
@@ -49,6 +53,8 @@ public:
     // Seconds; 0 or less means no limit.
     void SetTimeout(double seconds);
     void SetConnectTimeout(double seconds);
+    // The floor under the transfer's speed over a window of whole seconds (at least 1).
+    void SetLowSpeedLimit(long bytesPerSecond, long windowSeconds);
     // A smaller reply limit for this request (at most kMaxResponseBytes); a larger reply ends as
     // DataProcessingError.
     void SetMaxResponseBytes(std::size_t bytes);
@@ -97,6 +103,8 @@ private:
     std::vector<std::pair<std::string, std::string>> headers_;
     double timeout_ = kDefaultTimeout;
     double connectTimeout_ = kDefaultConnectTimeout;
+    long lowSpeedBytesPerSecond_ = kDefaultLowSpeedBytesPerSecond;
+    long lowSpeedWindowSeconds_ = kDefaultLowSpeedWindowSeconds;
     std::size_t maxResponseBytes_ = kMaxResponseBytes;
     bool wantsTexture_ = false;
     bool sent_ = false;
@@ -110,6 +118,9 @@ private:
     std::vector<std::pair<std::string, std::string>> responseHeaders_;
     std::vector<std::uint8_t> response_;
     bool responseTooLarge_ = false;
+    // The reply's Content-Length headers of the current response, and why they cannot be trusted.
+    std::string contentLength_;
+    std::string lengthError_;
     Ref<Texture2D> texture_;
 };
 

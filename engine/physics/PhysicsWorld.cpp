@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 #include "engine/assets/ContentError.h"
+#include "engine/assets/ContentFault.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
@@ -257,10 +258,13 @@ struct PhysicsWorld::Impl {
     // -- settings -------------------------------------------------------------------------------
 
     static bool ReadSettingsFile(const std::string& file, PhysicsSettings& out) {
-        std::ifstream in(file);
+        std::ifstream in(file, std::ios::binary);
         if (!in) return false;
-        const Json j = Json::parse(in, nullptr, false);
-        if (j.is_discarded() || !j.is_object()) throw ContentError(file, "", "malformed JSON");
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        JsonFault fault;
+        const Json j = ParseJson(text, &fault);
+        if (j.is_discarded()) throw ContentError(file, fault.path, fault.problem);
+        if (!j.is_object()) throw ContentError(file, "", "expected an object");
         ReadContext ctx;
         ctx.file = file;
         FieldReader reader(j, ctx);
@@ -296,6 +300,8 @@ struct PhysicsWorld::Impl {
                 names = loaded->layers;
             }
         } catch (const std::exception& e) {
+            // Bad settings end the run as bad content; until then the world runs on the defaults.
+            if (const auto* content = dynamic_cast<const ContentError*>(&e)) ContentFault::Record(*content);
             Debug::LogError(std::string("[Physics] settings not applied: ") + e.what());
             data = SettingsData{};
             data.masks.fill(0xFFFFFFFFu);

@@ -1,5 +1,6 @@
 #include "engine/sdk/RemoteConfigStandIn.h"
 
+#include "engine/assets/ContentFault.h"
 #include "engine/assets/Json.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Clock.h"
@@ -47,18 +48,33 @@ void RemoteConfigStandIn::Reset() {
 }
 
 bool RemoteConfigStandIn::ReadValues(std::map<std::string, std::string>& values, std::string& error) {
-    std::filesystem::path path = DataFolder::File(kFileName);
-    if (!FileSystem::Exists(path)) path = Resources::FilePath(kAssetPath);
-    if (!FileSystem::Exists(path)) return true;  // nothing configured: no values
-    const auto read = FileSystem::ReadAll(path, kMaxFileBytes);
-    if (!read) {
-        error = read.error;
-        return false;
-    }
-    const Json json = Json::parse(read.bytes.begin(), read.bytes.end(), nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        error = path.string() + " is not a JSON object";
-        return false;
+    const std::filesystem::path path = DataFolder::File(kFileName);
+    Json json;
+    if (FileSystem::Exists(path)) {
+        // The data folder's file stands in for the service: outside input, refused with a log line.
+        const auto read = FileSystem::ReadAll(path, kMaxFileBytes);
+        if (!read) {
+            error = read.error;
+            return false;
+        }
+        json = ParseJson(std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()));
+        if (json.is_discarded() || !json.is_object()) {
+            error = path.string() + " is not a JSON object";
+            return false;
+        }
+    } else if (Resources::Exists(kAssetPath)) {
+        // The authored defaults are content: a fault in them is bad content, as for any settings.
+        try {
+            ContentFault::Recording([&] {
+                json = Resources::ReadJson(kAssetPath);
+                if (!json.is_object()) throw ContentError(Resources::FilePath(kAssetPath), "", "expected an object");
+            });
+        } catch (const ContentError& e) {
+            error = e.what();
+            return false;
+        }
+    } else {
+        return true;  // nothing configured: no values
     }
     for (const auto& [key, value] : json.items()) {
         values[key] = value.is_string() ? value.get<std::string>() : value.dump();

@@ -43,7 +43,7 @@ void LoadFile() {
         Debug::LogError("[Secrets] Cannot read " + path.string() + ": " + read.error);
         return;
     }
-    const Json json = Json::parse(read.bytes.begin(), read.bytes.end(), nullptr, false);
+    const Json json = ParseJson(std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()));
     if (json.is_discarded() || !json.is_object()) {
         Debug::LogError("[Secrets] " + path.string() + " is not a JSON object; no secrets read from it");
         return;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/ContentFault.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/Resources.h"
 
@@ -16,13 +17,15 @@ public:
     template <class T>
     static bool Read(std::string_view path, T& record) {
         if (!Resources::Exists(path)) return false;
-        const Json json = Resources::ReadJson(path);
-        ReadContext context;
-        context.file = Resources::FilePath(path);
-        context.mode = ReadContext::Mode::Authored;
-        if (!json.is_object()) throw ContentError(context.file, "", "expected an object");
-        ReadFields(json, record, context);
-        return true;
+        return ContentFault::Recording([&] {
+            const Json json = Resources::ReadJson(path);
+            ReadContext context;
+            context.file = Resources::FilePath(path);
+            context.mode = ReadContext::Mode::Authored;
+            if (!json.is_object()) throw ContentError(context.file, "", "expected an object");
+            ReadFields(json, record, context);
+            return true;
+        });
     }
 };
 

@@ -48,15 +48,25 @@ fs::path DefaultPath(const std::string& gameName) {
 
 fs::path DataFolder::Path() {
     State& state = GetState();
-    std::lock_guard lock(state.mutex);
-    fs::path path = state.pinned.empty() ? DefaultPath(state.gameName) : state.pinned;
-    if (path != state.created) {
-        if (FileResult made = FileSystem::CreateDirectories(path)) {
-            state.created = path;
-        } else {
-            Debug::LogError("Data folder unavailable: " + made.error);
-            state.created = path;  // said once; the writes that follow report their own failures
+    int removed = 0;
+    fs::path path;
+    {
+        std::lock_guard lock(state.mutex);
+        path = state.pinned.empty() ? DefaultPath(state.gameName) : state.pinned;
+        if (path != state.created) {
+            if (FileResult made = FileSystem::CreateDirectories(path)) {
+                state.created = path;
+                // Writes cut short by a kill or a crash left their temporary files; the files they
+                // were replacing are whole, so the leftovers go at the first use of the folder.
+                removed = FileSystem::RemoveStaleTemporaries(path);
+            } else {
+                Debug::LogError("Data folder unavailable: " + made.error);
+                state.created = path;  // said once; the writes that follow report their own failures
+            }
         }
+    }
+    if (removed > 0) {
+        Debug::Log("Data folder: removed " + std::to_string(removed) + " temporary file(s) of interrupted writes");
     }
     return path;
 }

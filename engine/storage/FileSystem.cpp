@@ -1,12 +1,15 @@
 #include "engine/storage/FileSystem.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <system_error>
 
 namespace engine {
@@ -43,11 +46,30 @@ void SyncFolder(const fs::path& folder) {
     ::close(fd);
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
+// ".<name>.tmp-<pid>-<n>": hidden, beside its target, naming the process that writes it.
 fs::path TemporaryName(const fs::path& path) {
     static std::atomic<unsigned> counter{0};
     const unsigned n = counter.fetch_add(1, std::memory_order_relaxed);
-    return path.parent_path() /
-           ("." + path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(n));
+    return path.parent_path() / ("." + path.filename().string() + std::string(kTemporaryMark) +
+                                 std::to_string(::getpid()) + "-" + std::to_string(n));
+}
+
+// The writing process of a temporary name, or 0 when the name is not one of ours.
+pid_t TemporaryOwner(const std::string& name) {
+    if (name.size() < 2 || name[0] != '.') return 0;
+    const auto mark = name.rfind(kTemporaryMark);
+    if (mark == std::string::npos || mark < 2) return 0;
+    const std::string_view rest = std::string_view(name).substr(mark + kTemporaryMark.size());
+    const auto dash = rest.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 >= rest.size()) return 0;
+    auto digits = [](std::string_view s) {
+        return !s.empty() && s.size() <= 10 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1))) return 0;
+    const long pid = std::stol(std::string(rest.substr(0, dash)));
+    return pid > 0 && pid <= std::numeric_limits<pid_t>::max() ? static_cast<pid_t>(pid) : 0;
 }
 
 FileResult WriteNew(const fs::path& target, const std::uint8_t* data, std::size_t size, bool durable) {
@@ -203,6 +225,20 @@ FileResult FileSystem::CreateDirectories(const fs::path& path) {
     fs::create_directories(path, error);
     if (error) return Fail("cannot create folder '" + path.string() + "': " + error.message());
     return FileResult{true, {}};
+}
+
+int FileSystem::RemoveStaleTemporaries(const fs::path& folder) {
+    int removed = 0;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const pid_t owner = TemporaryOwner(entry.path().filename().string());
+        if (owner == 0 || owner == ::getpid()) continue;
+        // A process that still runs may yet rename its file; one that is gone never will.
+        if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
+        std::error_code ignored;
+        if (entry.is_regular_file(ignored) && ::unlink(entry.path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace engine

@@ -50,6 +50,11 @@ public:
     static FileResult MoveAside(const std::filesystem::path& path, std::filesystem::path* movedTo = nullptr);
 
     static FileResult CreateDirectories(const std::filesystem::path& path);
+
+    // Deletes the temporary files that writes in `folder` left behind when their process died
+    // before the rename (killed, or the machine went down). Files of a process still running are
+    // left alone. Returns how many were removed.
+    static int RemoveStaleTemporaries(const std::filesystem::path& folder);
 };
 
 }  // namespace engine

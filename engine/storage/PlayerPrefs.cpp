@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/Json.h"
 #include "engine/core/Debug.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileSystem.h"
@@ -57,7 +58,7 @@ std::optional<float> NonFinite(const std::string& text) {
 }
 
 bool ParseEntries(const std::string& text, std::map<std::string, Entry, std::less<>>& entries, std::string& error) {
-    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json document = ParsePlainJson(text);
     if (document.is_discarded()) {
         error = "not valid JSON";
         return false;
@@ -76,14 +77,21 @@ bool ParseEntries(const std::string& text, std::map<std::string, Entry, std::les
         const std::string& type = typed.key();
         const nlohmann::json& content = typed.value();
         if (type == "int" && content.is_number_integer()) {
-            const auto number = content.get<std::int64_t>();
-            if (number < INT32_MIN || number > INT32_MAX) {
+            // Unsigned values above the signed range would wrap when read as signed.
+            const bool tooLarge = content.is_number_unsigned() && content.get<std::uint64_t>() > INT32_MAX;
+            const auto number = tooLarge ? std::int64_t{0} : content.get<std::int64_t>();
+            if (tooLarge || number < INT32_MIN || number > INT32_MAX) {
                 error = "entry '" + it.key() + "' is out of the int range";
                 return false;
             }
             entries[it.key()] = static_cast<int>(number);
         } else if (type == "float" && content.is_number()) {
-            entries[it.key()] = static_cast<float>(content.get<double>());
+            const double number = content.get<double>();
+            if (!FitsFloat(number)) {
+                error = "entry '" + it.key() + "' is out of the float range";
+                return false;
+            }
+            entries[it.key()] = static_cast<float>(number);
         } else if (type == "float" && content.is_string() && NonFinite(content.get<std::string>())) {
             entries[it.key()] = *NonFinite(content.get<std::string>());
         } else if (type == "string" && content.is_string()) {

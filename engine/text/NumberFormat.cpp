@@ -179,9 +179,15 @@ void RoundDigits(Decimal& d, int keep) {
     d.StripTrailingZeros();
 }
 
-[[noreturn]] void BadFormat(std::string_view format) {
-    throw std::invalid_argument("invalid number format \"" + std::string(format) + "\"");
+[[noreturn]] void BadFormat(std::string_view format, std::string_view why = {}) {
+    throw std::invalid_argument("invalid number format \"" + std::string(format) + "\"" +
+                                (why.empty() ? std::string() : " (" + std::string(why) + ")"));
 }
+
+// The output grows with the precision and with the custom format's length; the bounds keep a
+// format from content or a text from asking for millions of characters. No real format nears them.
+constexpr int kMaxPrecision = 99;
+constexpr std::size_t kMaxCustomFormatLength = 256;
 
 struct Standard {
     char letter = 'G';
@@ -199,6 +205,7 @@ bool ParseStandard(std::string_view format, Standard& s) {
         if (format[i] < '0' || format[i] > '9') return false;
         precision = (precision < 0 ? 0 : precision * 10) + (format[i] - '0');
     }
+    if (precision > kMaxPrecision) BadFormat(format, "the precision is above 99");
     s.letter = c;
     s.precision = precision;
     return true;
@@ -442,6 +449,7 @@ CustomSection ParseSection(std::string_view f, std::size_t begin) {
 
 
 void AppendCustom(std::string& out, const Decimal& original, std::string_view f) {
+    if (f.size() > kMaxCustomFormatLength) BadFormat(f.substr(0, 32), "a custom format of more than 256 characters");
     std::size_t section = FindSection(f, original.IsZero() ? 2 : original.negative ? 1 : 0);
     Decimal d;
     CustomSection s;

@@ -15,7 +15,8 @@
 // zero keeps its sign in the standard formats ("-0.00"); custom formats print such zeros unsigned.
 // NaN and infinities print "NaN", "Infinity", "-Infinity" whatever the format.
 // An invalid format (D or X for a floating-point value, R for an integer, an unknown letter with a
-// precision such as "C2") throws std::invalid_argument: it is a programming error.
+// precision such as "C2"), a precision above 99 ("F100") or a custom format of more than 256
+// characters throws std::invalid_argument naming the format: it is a programming error.
 
 #include <concepts>
 #include <cstdint>

@@ -30,8 +30,16 @@ NrbfReadOptions ReadOptions() {
     return options;
 }
 
+// `Time` and `Restored` may be written as auto-properties, whose members carry the compiler's
+// backing-field names; both forms are the same player's progress. Saves are written in the plain form.
+const NrbfMember* FindMember(const NrbfObject& o, std::string_view name) {
+    if (const NrbfMember* m = o.Find(name)) return m;
+    if (name == "Time" || name == "Restored") return o.Find("<" + std::string(name) + ">k__BackingField");
+    return nullptr;
+}
+
 const NrbfValue* Member(const NrbfObject& o, const char* name, std::string& error) {
-    const NrbfMember* m = o.Find(name);
+    const NrbfMember* m = FindMember(o, name);
     if (!m) error = std::string("the save has no member '") + name + "'";
     return m ? &m->value : nullptr;
 }
@@ -178,7 +186,7 @@ std::unique_ptr<GlobalSave> GlobalSave::Deserialize(const std::vector<std::uint8
             auto c = std::make_shared<SavedDataContainer>();
             const NrbfMember* hashM = o->Find("hash");
             const NrbfMember* jsonM = o->Find("json");
-            const NrbfMember* restoredM = o->Find("Restored");
+            const NrbfMember* restoredM = FindMember(*o, "Restored");
             const NrbfValue* hash = hashM ? &hashM->value : nullptr;
             const NrbfValue* json = jsonM ? &jsonM->value : nullptr;
             const NrbfValue* restored = restoredM ? &restoredM->value : nullptr;

@@ -2,7 +2,11 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
@@ -263,6 +267,72 @@ TEST(HttpRequestTest, UnverifiableTlsPeerIsAConnectionError) {
     EXPECT_EQ(request->error(), "Unable to complete SSL connection");
     EXPECT_FALSE(answered);
     EXPECT_EQ(request->text(), "");
+}
+
+TEST(HttpRequestTest, RepliesWithUntrustworthyLengthsAreProtocolErrors) {
+    TestWorld world;
+    LoopbackServer server;
+    // The server writes these headers as given; it adds no Content-Length of its own then.
+    auto withLengths = [](std::vector<std::string> lengths) {
+        return [lengths](const httplib::Request&, httplib::Response& res) {
+            for (const auto& l : lengths) res.headers.emplace("Content-Length", l);
+            res.body = "hello";
+        };
+    };
+    server.server().Get("/conflict", withLengths({"5", "7"}));
+    server.server().Get("/list", withLengths({"5, 9"}));
+    server.server().Get("/overflow", withLengths({"99999999999999999999999"}));
+    server.server().Get("/same", withLengths({"5", "5"}));
+
+    struct Case {
+        std::string path;
+        HttpResult result;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"/conflict", HttpResult::ProtocolError, "Conflicting Content-Length values"},
+        {"/list", HttpResult::ProtocolError, "Conflicting Content-Length values"},
+        {"/overflow", HttpResult::ProtocolError, "Invalid Content-Length '99999999999999999999999'"},
+        {"/same", HttpResult::Success, ""},
+    };
+    std::vector<std::shared_ptr<HttpRequest>> requests;
+    for (const auto& c : cases) requests.push_back(HttpRequest::Get(server.Url(c.path)));
+    for (auto& r : requests) r->SendWebRequest();
+    ASSERT_TRUE(PumpUntil(world, [&] {
+        return std::all_of(requests.begin(), requests.end(), [](const auto& r) { return r->isDone(); });
+    }));
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].path);
+        EXPECT_EQ(requests[i]->result(), cases[i].result);
+        EXPECT_EQ(requests[i]->error(), cases[i].error);
+    }
+    EXPECT_EQ(requests.back()->text(), "hello");
+}
+
+TEST(HttpRequestTest, ATransferBelowTheSpeedFloorIsGivenUpBeforeItsTimeout) {
+    TestWorld world;
+    LoopbackServer server;
+    std::atomic<bool> clientGone{false};
+    // Headers at once, then one byte every 1.5 s: under 1 byte/s, well inside the 30 s timeout.
+    server.server().Get("/drip", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content_provider(
+            100, "text/plain", [&](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                if (offset > 0) {
+                    for (int i = 0; i < 15 && !clientGone; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                }
+                return !clientGone && sink.write("x", 1);
+            });
+    });
+
+    auto request = HttpRequest::Get(server.Url("/drip"));
+    request->SetLowSpeedLimit(1, 1);
+    request->SendWebRequest();
+    ASSERT_TRUE(PumpUntil(world, [&] { return request->isDone(); }, 1000));
+    clientGone = true;
+
+    EXPECT_EQ(request->result(), HttpResult::ConnectionError);
+    EXPECT_EQ(request->error(), "Request timeout");
+    EXPECT_LT(request->data().size(), 100u);
 }
 
 }  // namespace

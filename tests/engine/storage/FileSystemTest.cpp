@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <thread>
 
 #include "support/TestFolder.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/FileSystem.h"
 
 namespace {
@@ -23,6 +27,36 @@ std::vector<std::string> Names(const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// A process id that no process has: a child that has exited and been reaped.
+pid_t GonePid() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(FileSystem, TemporariesOfInterruptedWritesGoAtTheFolderFirstUse) {
+    TestFolder folder;
+    const std::string gone = std::to_string(GonePid());
+    const std::string self = std::to_string(::getpid());
+    const std::string parent = std::to_string(::getppid());
+    for (const std::string& name : {".save.tmp-" + gone + "-0", ".prefs.json.tmp-" + gone + "-12",
+                                    ".save.bak.tmp-" + gone + "-3",
+                                    // Kept: writes of running processes, and names that are not ours.
+                                    ".save.tmp-" + self + "-1", ".save.tmp-" + parent + "-2", "save.tmp-" + gone + "-4",
+                                    ".save.tmp-" + gone, std::string(".save.tmp-x-1"), std::string("save")}) {
+        ASSERT_TRUE(FileSystem::WriteAtomic(folder / name, std::string_view("partial")).ok);
+    }
+    DataFolder::SetPath(folder.Path());
+    (void)DataFolder::Path();
+    DataFolder::SetPath({});
+    std::vector<std::string> kept = {".save.tmp-" + self + "-1", ".save.tmp-" + parent + "-2", "save.tmp-" + gone + "-4",
+                                     ".save.tmp-" + gone, ".save.tmp-x-1", "save"};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(Names(folder.Path()), kept);
+    EXPECT_EQ(Text(folder / "save"), "partial");
 }
 
 TEST(FileSystem, WriteAtomicReplacesTheFileAndLeavesNoTemporaries) {

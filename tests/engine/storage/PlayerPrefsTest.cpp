@@ -135,7 +135,11 @@ TEST_F(PlayerPrefsTest, ACorruptFileIsLoggedAndKeptAside) {
 
 TEST_F(PlayerPrefsTest, EntriesOfTheWrongShapeCountAsCorrupt) {
     for (const char* text : {"[1, 2]", "{\"a\": 5}", "{\"a\": {\"int\": \"1\"}}", "{\"a\": {\"int\": 1, \"float\": 2}}",
-                             "{\"a\": {\"int\": 4294967296}}", "{\"a\": {\"bool\": true}}"}) {
+                             "{\"a\": {\"int\": 4294967296}}", "{\"a\": {\"bool\": true}}",
+                             // Beyond the ranges: a 64-bit value that would wrap to -1, a float too
+                             // large for a float, a number too large for a double, deep nesting.
+                             "{\"a\": {\"int\": 18446744073709551615}}", "{\"a\": {\"float\": 1e39}}",
+                             "{\"a\": {\"float\": 1e400}}", "{\"a\": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]}"}) {
         ASSERT_TRUE(FileSystem::WriteAtomic(folder_ / std::string(PlayerPrefs::kFileName), std::string_view(text)).ok);
         PlayerPrefs::Reload();
         LogCapture log;

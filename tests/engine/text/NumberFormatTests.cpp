@@ -159,6 +159,30 @@ TEST(NumberFormat, InvalidFormatsThrow) {
     EXPECT_EQ(FormatNumber(5, "Q)"), "Q)");
 }
 
+TEST(NumberFormat, PrecisionsAbove99AndOverlongCustomFormatsAreRefusedByName) {
+    auto message = [](auto value, std::string_view format) -> std::string {
+        try {
+            (void)FormatNumber(value, format);
+        } catch (const std::invalid_argument& e) {
+            return e.what();
+        }
+        return "formatted";
+    };
+    for (const char* format : {"F100000088", "D100", "X999999999", "N100", "E100", "G100", "P100"}) {
+        const std::string expected = std::string("invalid number format \"") + format + "\" (the precision is above 99)";
+        // Refused before the letter is matched to the value's type.
+        EXPECT_EQ(message(1.5, format), expected);
+        EXPECT_EQ(message(7, format), expected);
+    }
+    EXPECT_EQ(FormatNumber(1.0, "F99").size(), 101u);
+    EXPECT_EQ(FormatNumber(7, "D99").size(), 99u);
+
+    const std::string longest(256, '0');
+    EXPECT_EQ(FormatNumber(7, longest).size(), 256u);
+    EXPECT_NE(message(7, longest + "0").find("a custom format of more than 256 characters"), std::string::npos);
+    EXPECT_NE(message(1.5, "0." + longest).find("a custom format of more than 256 characters"), std::string::npos);
+}
+
 TEST(NumberFormat, DefaultTextsOfBoolsCharsAndIntegers) {
     EXPECT_EQ(ToString(true), "True");
     EXPECT_EQ(ToString(false), "False");

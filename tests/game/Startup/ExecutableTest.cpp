@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/storage/DataFolder.h"
 #include "game/Modules/SaveModule/SaveController.h"
@@ -72,5 +75,56 @@ TEST(GameExecutable, BadOptionsAreRefusedWithTheUsage) {
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_NE(bad.output.find("--frames needs a number"), std::string::npos) << bad.output;
 }
+
+#if GAME_DEVELOPMENT
+// Bad content ends the run with exit 3 and one line naming the file, the field and what was
+// expected, wherever it is read: at start-up, by a system, or in the scene loaded in the background.
+TEST(GameExecutable, BadContentEndsTheRunWithExitThreeNamingFileAndField) {
+    struct Case {
+        const char* name;
+        std::string file;       // under assets/
+        std::string find;       // replaced in that file
+        std::string replace;
+        std::string expected;   // in the output: file, field and problem
+    };
+    const std::vector<Case> cases = {
+        {"game scene, loaded in the background", "scenes/Game.json", "{\"template\": \"prefabs/game/CameraRig\"}",
+         "{\"template\": \"prefabs/game/CameraRig\", \"farClip\": 1}",
+         "scenes/Game.json: field 'objects[0].farClip': unknown key"},
+        {"physics settings", "settings/physics.json", "\"$type\": \"PhysicsSettings\",",
+         "\"$type\": \"PhysicsSettings\", \"gravity\": [0, 1e400, 0],",
+         "settings/physics.json: field 'gravity[1]': the number 1e400 is beyond the range of numbers"},
+        {"build list", "settings/build.json", "{\"scenes\"", "{\"scene\": [], \"scenes\"",
+         "settings/build.json: field 'scene': unknown key"},
+        {"navigation settings", "settings/navigation.json", "\"tileSize\": 64", "\"tileSize\": 64.5",
+         "settings/navigation.json: field 'tileSize': expected an integer from"},
+        {"remote configuration defaults", "settings/remote_config.json", "\"Inter interval\": 30",
+         "\"Inter interval\": 1e400",
+         "settings/remote_config.json: field 'ad_setup.Inter interval': the number 1e400 is beyond the range"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_support::TestFolder assets;
+        test_support::TestFolder data;
+        std::filesystem::copy(GAME_ASSETS_DIR, assets.Path(), std::filesystem::copy_options::recursive);
+        const auto file = assets / c.file;
+        std::string text;
+        {
+            std::ifstream in(file, std::ios::binary);
+            text.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        const auto at = text.find(c.find);
+        ASSERT_NE(at, std::string::npos) << c.file << " no longer holds " << c.find;
+        text.replace(at, c.find.size(), c.replace);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+
+        const RunResult run = RunGame("--headless --frames 300 --assets " + assets.Path().string() + " --data-dir " +
+                                      data.Path().string());
+        EXPECT_EQ(run.exitCode, 3) << run.output;
+        const std::string line = "game: bad content: " + (assets.Path() / c.expected).string();
+        EXPECT_NE(run.output.find(line), std::string::npos) << run.output;
+    }
+}
+#endif
 
 }  // namespace

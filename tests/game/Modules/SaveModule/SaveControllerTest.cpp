@@ -148,6 +148,48 @@ TEST_F(SaveControllerTest, ASaveNamingTheEarlierLibraryLoads) {
     EXPECT_FALSE(std::filesystem::exists(folder / "save.corrupt"));
 }
 
+// `Time` and `Restored` written as auto-properties carry the compiler's backing-field names; such a
+// save is the same progress. The game goes on writing the plain names.
+TEST_F(SaveControllerTest, ASaveWithBackingFieldMemberNamesLoadsWithItsProgress) {
+    SaveController::Initialise(false);
+    SaveController::GetSaveObject<LevelRecord>("level")->levelIndex = 7;
+    SaveController::Save(true);
+    Settle();
+    SaveController::Reset();
+
+    auto read = engine::FileSystem::ReadAll(SaveFile());
+    ASSERT_TRUE(read.ok);
+    std::string bytes(read.bytes.begin(), read.bytes.end());
+    // Member names are length-prefixed strings of the class records, each written once.
+    auto rename = [&](const std::string& plain) {
+        const std::string from = std::string(1, static_cast<char>(plain.size())) + plain;
+        const std::string backing = "<" + plain + ">k__BackingField";
+        const std::string to = std::string(1, static_cast<char>(backing.size())) + backing;
+        const auto at = bytes.find(from);
+        ASSERT_NE(at, std::string::npos) << plain;
+        ASSERT_EQ(bytes.find(from, at + 1), std::string::npos) << plain;
+        bytes.replace(at, from.size(), to);
+    };
+    rename("Time");
+    rename("Restored");
+    ASSERT_TRUE(engine::FileSystem::WriteAtomic(SaveFile(), std::string_view(bytes)).ok);
+
+    LogCapture log;
+    SaveController::Initialise(false);
+    EXPECT_EQ(SaveController::GetSaveObject<LevelRecord>("level")->levelIndex, 7);
+    EXPECT_FALSE(std::filesystem::exists(folder / "save.corrupt"));
+    EXPECT_EQ(log.CountOf(engine::LogType::Error), 0);
+
+    SaveController::Save(true);
+    Settle();
+    auto rewritten = engine::FileSystem::ReadAll(SaveFile());
+    ASSERT_TRUE(rewritten.ok);
+    const std::string again(rewritten.bytes.begin(), rewritten.bytes.end());
+    EXPECT_EQ(again.find("k__BackingField"), std::string::npos);
+    EXPECT_NE(again.find("\x04Time"), std::string::npos);
+    EXPECT_NE(again.find("\x08Restored"), std::string::npos);
+}
+
 TEST_F(SaveControllerTest, PlayTimeAccumulatesOverFlushes) {
     SaveController::Initialise(false, false, 0.0f);
     world.RunFor(2.0f);
