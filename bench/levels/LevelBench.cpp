@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/Registration.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
@@ -36,6 +37,7 @@ public:
     void OnAnimatorCallback(EnemyCallbackType) override {}
     void Attack() override {}
 };
+ENGINE_COMPONENT(IdleEnemy);
 
 // A level of 5 rooms of 30 enemies each, with 3 standard chests, a coin entry, cards and heals.
 LevelData SplitLevel() {
@@ -136,6 +138,7 @@ void BM_RoomSpawnAndHandOut(benchmark::State& state) {
     for (auto _ : state) {
         fixture.Load();
         state.PauseTiming();
+        state.counters["enemies"] = static_cast<double>(ActiveRoom::Enemies().size());
         ActiveRoom::Unload();
         fixture.world.Frame();
         state.ResumeTiming();

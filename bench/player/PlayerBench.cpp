@@ -65,10 +65,12 @@ struct Room {
         engine::DataFolder::SetPath(folder);
         world.Create("Tween")->AddComponent<Tween>()->Initialise(300, 30, 0, false);
         PhysicsHelper::Init();
+        auto* particles = world.Create("Particles")->AddComponent<ParticlesController>();
         for (const std::string& file : engine::Resources::ListFolder("prefabs/player/particles")) {
             engine::GameObject* particle = engine::Resources::LoadTemplate(file);
-            if (particle) ParticlesController::RegisterParticle(particle->name(), particle);
+            if (particle) particles->particles.emplace_back(particle->name(), particle);
         }
+        particles->Initialise();
         SaveController::Initialise(false, true);
         engine::GameObject* controllers = world.Create("Controllers");
         auto* upgrades = controllers->AddComponent<UpgradesController>();
@@ -140,6 +142,8 @@ void BM_PlayerFiringFrame(benchmark::State& state) {
     int active = 0;
     for (const auto& bullet : minigun->BulletPool()->pooledObjects()) active += bullet.Get() && bullet->activeSelf() ? 1 : 0;
     state.counters["bullets"] = active;
+    state.counters["pooled"] = static_cast<double>(minigun->BulletPool()->pooledObjects().size());
+    state.counters["effects"] = ParticlesController::ActiveParticlesCount();
 }
 BENCHMARK(BM_PlayerFiringFrame)->Unit(benchmark::kMicrosecond);
 

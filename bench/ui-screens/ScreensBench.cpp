@@ -18,6 +18,11 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputSystemUIInputModule.h"
 #include "game/Game/Scripts/FloatingText/FloatingTextHitBehaviour.h"
+#include "game/Game/Scripts/LevelSystem/LevelController.h"
+#include "game/Game/Scripts/LevelSystem/LevelsDatabase.h"
+#include "game/Game/Scripts/LevelSystem/WorldData.h"
+#include "game/Game/Scripts/UI/LevelProgressionPanel.h"
+#include "game/Modules/PoolManager/PoolManager.h"
 #include "game/Game/Scripts/Tutorial/TutorialController.h"
 #include "game/Game/Scripts/UI/UICharacterSuggestion.h"
 #include "game/Game/Scripts/UI/UICharactersPanel.h"
@@ -61,9 +66,12 @@ struct Screens {
         engine::GameObject* events = engine::GameObject::Create("EventSystem");
         events->AddComponent<engine::EventSystem>();
         events->AddComponent<engine::InputSystemUIInputModule>();
-        engine::Instantiate(engine::Resources::LoadTemplate("prefabs/ui/game/Tutorials"))
-            ->GetComponent<Vornay::TutorialController>()
-            ->Initialise();
+        engine::Instantiate(engine::Resources::LoadTemplate("prefabs/ui/game/TutorialCanvas"));
+        auto* tutorials = world.Create("Tutorials")->AddComponent<Vornay::TutorialController>();
+        tutorials->labelTemplate = engine::Resources::LoadTemplate("prefabs/ui/game/TutorialLabel");
+        tutorials->navigationArrowController.lineArrowTemplate =
+            engine::Resources::LoadTemplate("prefabs/ui/game/LineNavigationArrow");
+        tutorials->Initialise();
         engine::GameObject* canvas = engine::Instantiate(engine::Resources::LoadTemplate("prefabs/ui/game/MainCanvas"));
         controller = canvas->GetComponent<Vornay::UIController>();
         controller->Initialise();
@@ -150,5 +158,47 @@ void BM_FiftyGameFloatingTexts(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FiftyGameFloatingTexts)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The menu's strip rebuilt for a world of twenty levels once its pools are warm: one rebuild per
+// iteration; reports the objects made after the first rebuild (none expected).
+void BM_LoadPanelTwentyLevels(benchmark::State& state) {
+    engine::Debug::SetEchoLevel(engine::LogType::Error);
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("vornay-bench-strip-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    engine::DataFolder::SetPath(folder);
+    {
+        engine::TestWorld world;
+        engine::Screen::SetSize(1080, 1920);
+        world.Create("Tween")->AddComponent<Vornay::Tween>()->Initialise(300, 30, 10, false);
+        world.LoadScene("scenes/Game");
+        world.Frames(3);
+        Vornay::LevelsDatabase* database = Vornay::LevelController::LevelsDatabase();
+        Vornay::UIMainMenu* menu = Vornay::UIController::GetPage<Vornay::UIMainMenu>();
+        Vornay::LevelProgressionPanel* strip = menu ? menu->LevelProgressionPanel() : nullptr;
+        if (!database || database->worlds.empty() || !strip) {
+            state.SkipWithError("the game scene has no catalogue or no strip");
+        } else {
+            auto& levels = database->worlds[0]->levels;
+            const Vornay::LevelData first = levels.front();
+            levels.assign(20, first);
+            strip->LoadPanel();
+            const int made = Vornay::PoolManager::SpawnedObjectAmount();
+            for (auto _ : state) strip->LoadPanel();
+            state.counters["previews"] = static_cast<double>(strip->PreviewCases().size());
+            state.counters["new_objects"] = static_cast<double>(Vornay::PoolManager::SpawnedObjectAmount() - made);
+        }
+        Vornay::SaveController::WaitForWrites();
+        Vornay::SaveController::Reset();
+    }
+    engine::DataFolder::SetPath({});
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+BENCHMARK(BM_LoadPanelTwentyLevels)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

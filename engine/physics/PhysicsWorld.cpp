@@ -111,6 +111,9 @@ struct BodyProxy {
 
 struct JointProxy {
     CharacterJoint* joint = nullptr;
+    // The joint's own body, looked up once: a joint waits every step while a body is out of the
+    // world (a frozen ragdoll part), and that wait should cost no component search.
+    Ref<Rigidbody> own;
     std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
     BodyProxy* a = nullptr;
     BodyProxy* b = nullptr;
@@ -668,7 +671,8 @@ struct PhysicsWorld::Impl {
     void TryCreateConstraint(JointProxy& j) {
         CharacterJoint& joint = *j.joint;
         if (joint.broken_) return;
-        Rigidbody* own = joint.gameObject()->GetComponent<Rigidbody>();
+        if (!j.own) j.own = joint.gameObject()->GetComponent<Rigidbody>();
+        Rigidbody* own = j.own.Get();
         if (!own || !own->proxy_ || !own->proxy_->inWorld) return;
         Rigidbody* other = joint.connectedBody.Get();
         BodyProxy* a = own->proxy_;

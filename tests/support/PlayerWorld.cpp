@@ -59,10 +59,12 @@ PlayerWorld::PlayerWorld(bool withPlayer, unsigned seed) : world(seed) {
     world.Create("Tween")->AddComponent<Tween>()->Initialise(300, 30, 0, false);
     PhysicsHelper::Init();
     // The player's effects, as the game scene lists them.
+    auto* particles = world.Create("Particles")->AddComponent<ParticlesController>();
     for (const std::string& file : engine::Resources::ListFolder("prefabs/player/particles")) {
         engine::GameObject* particle = engine::Resources::LoadTemplate(file);
-        if (particle) ParticlesController::RegisterParticle(particle->name(), particle);
+        if (particle) particles->particles.emplace_back(particle->name(), particle);
     }
+    particles->Initialise();
     LoadControllers();
     if (withPlayer) SpawnPlayer();
 }

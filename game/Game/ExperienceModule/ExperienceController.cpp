@@ -88,10 +88,14 @@ void ExperienceController::GainXPPoints(int amount) {
     if (ExperienceController* controller = instance.Get()) controller->ShowGainedExperience(amount);
 }
 
-void ExperienceController::GainExperience(int amount) {
+void ExperienceController::AddExperiencePoints(int amount) {
     const long long points = static_cast<long long>(ExperiencePoints()) + amount;
     SetExperiencePoints(static_cast<int>(std::clamp<long long>(points, std::numeric_limits<int>::min(),
                                                                 std::numeric_limits<int>::max())));
+}
+
+void ExperienceController::GainExperience(int amount) {
+    AddExperiencePoints(amount);
     ShowGainedExperience(amount);
 }
 

@@ -33,6 +33,8 @@ public:
     [[nodiscard]] static const ExperienceLevelData* CurrentLevelData();
     [[nodiscard]] static const ExperienceLevelData* NextLevelData();
 
+    // Adds to the saved points, stopping at the int range.
+    static void AddExperiencePoints(int amount);
     // Shows the points already added at completion and checks the level.
     static void GainXPPoints(int amount);
     // Adds the points, then shows them and checks the level.

@@ -42,9 +42,8 @@ engine::AudioClip* MenuMusic() {
 }  // namespace
 
 std::string GameController::ShortName(const std::type_info& type) {
-    std::string name = engine::DemangledName(type);
-    const auto colon = name.rfind("::");
-    return colon == std::string::npos ? name : name.substr(colon + 2);
+    // The name content uses for the type ("WeaponsController").
+    return engine::detail::ShortTypeName(engine::DemangledName(type));
 }
 
 UIPage* GameController::FindPage(std::type_index pageClass) {

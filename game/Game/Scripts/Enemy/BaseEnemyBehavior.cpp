@@ -69,13 +69,7 @@ void BaseEnemyBehavior::Awake() {
         walkingSpeed = runningSpeed / 2.0f;
     }
     if (auto* collider = baseHitCollider.Get()) collider->SetEnabled(true);
-    for (engine::Component* c : gameObject()->GetComponents<engine::Component>()) {
-        if (auto* machine = dynamic_cast<IStateMachine*>(c)) {
-            stateMachine = machine;
-            stateMachineComponent = dynamic_cast<engine::Behaviour*>(c);
-            break;
-        }
-    }
+    FindStateMachine();
     for (auto& rig : weapons) {
         if (auto* r = rig.Get()) r->Initialise(this);
     }
@@ -255,8 +249,7 @@ void BaseEnemyBehavior::OnDeath() {
         AudioController::PlaySound(sounds->enemyScreems[static_cast<std::size_t>(i)], 1.0f, 1.0f);
     }
 
-    if (auto* arrow = indicator.Get()) EnemyController::ReturnIndicator(arrow);
-    indicator = nullptr;
+    ReturnIndicator();
 
     LevelController::OnEnemyKilled(this);
     OnDiedEvent.Invoke(this);
@@ -426,8 +419,7 @@ void BaseEnemyBehavior::Unload() {
     stunCase.reset();
     isStuned = false;
     KillTracked();
-    if (auto* arrow = indicator.Get()) EnemyController::ReturnIndicator(arrow);
-    indicator = nullptr;
+    ReturnIndicator();
     if (auto* bar = healthbarBehaviour.Get()) bar->Destroy();
     if (auto* agent = navMeshAgent.Get(); agent && agent->gameObject()->activeInHierarchy() && agent->enabled() &&
                                           agent->isOnNavMesh()) {
@@ -435,17 +427,34 @@ void BaseEnemyBehavior::Unload() {
     }
 }
 
+void BaseEnemyBehavior::ReturnIndicator() {
+    if (auto* arrow = indicator.Get()) EnemyController::ReturnIndicator(arrow);
+    indicator = nullptr;
+}
+
+void BaseEnemyBehavior::FindStateMachine() {
+    if (stateMachine) return;
+    for (engine::Component* c : gameObject()->GetComponents<engine::Component>()) {
+        if (auto* machine = dynamic_cast<IStateMachine*>(c)) {
+            stateMachine = machine;
+            return;
+        }
+    }
+}
+
 void BaseEnemyBehavior::StartStateMachine() {
-    if (!stateMachine) return;
+    FindStateMachine();
+    IStateMachine* machine = stateMachine.Get();
+    if (!machine) return;
     StopStateMachine();
     machineRunning = true;
-    stateMachine->StartMachine();
+    machine->StartMachine();
 }
 
 void BaseEnemyBehavior::StopStateMachine() {
-    if (!stateMachine || !machineRunning) return;
+    const bool wasRunning = machineRunning;
     machineRunning = false;
-    stateMachine->StopMachine();
+    if (IStateMachine* machine = stateMachine.Get(); machine && wasRunning) machine->StopMachine();
 }
 
 void BaseEnemyBehavior::Track(const std::shared_ptr<TweenCase>& tweenCase) {

@@ -93,7 +93,7 @@ public:
     [[nodiscard]] virtual bool IsAwaitingEntrance() const { return false; }
 
     void SetEnemyData(const EnemyData* enemyData, bool isElite);
-    void Stun(float duration);
+    virtual void Stun(float duration);
     [[nodiscard]] int GetCurrentDamage() const;
     [[nodiscard]] bool IsTargetInVisionRange() const;
     [[nodiscard]] bool IsTargetInAttackRange() const;
@@ -116,11 +116,13 @@ public:
     [[nodiscard]] EnemyStats* Stats() const { return stats.get(); }
     [[nodiscard]] const Vornay::EnemyData& EnemyData() const { return enemyData; }
     [[nodiscard]] EnemyType Type() const { return type; }
-    [[nodiscard]] EnemyTier Tier() const { return tier; }
-    [[nodiscard]] bool IsDead() const { return isDead; }
+    [[nodiscard]] virtual EnemyTier Tier() const { return tier; }
+    [[nodiscard]] virtual bool IsDead() const { return isDead; }
     [[nodiscard]] bool IsStuned() const { return isStuned; }
     [[nodiscard]] bool IsElite() const { return tier == EnemyTier::Elite; }
     [[nodiscard]] bool IsVisible() const;
+    // The size of the player's target ring around this enemy.
+    [[nodiscard]] virtual float TargetRingSize() const { return stats->TargetRingSize(); }
     [[nodiscard]] bool HasTakenDamage() const { return hasTakenDamage; }
     [[nodiscard]] float VisionRange() const { return visionRange; }
     [[nodiscard]] float RunningSpeed() const { return runningSpeed; }
@@ -128,7 +130,7 @@ public:
     bool IsWalking = false;
     [[nodiscard]] engine::NavMeshAgent* NavMeshAgent() const { return navMeshAgent.Get(); }
     [[nodiscard]] engine::Animator* Animator() const { return animatorRef.Get(); }
-    [[nodiscard]] IStateMachine* StateMachine() const { return stateMachine; }
+    [[nodiscard]] IStateMachine* StateMachine() const { return stateMachine.Get(); }
     [[nodiscard]] engine::Transform* Target() const { return target.Get(); }
     [[nodiscard]] CharacterBehaviour* Character() const { return characterBehaviour.Get(); }
     [[nodiscard]] engine::Vector3 Position() const;
@@ -173,13 +175,15 @@ protected:
     void KillTracked();
     // The machine's start and stop, remembered so an unload stops a running machine exactly once.
     void StartStateMachine();
+    void FindStateMachine();
+    // A dead or unloaded enemy gives its off-screen arrow back.
+    void ReturnIndicator();
     void StopStateMachine();
 
     std::shared_ptr<EnemyStats> stats = std::make_shared<EnemyStats>();
     Vornay::EnemyData enemyData;
     float visionRange = 0.0f;
-    IStateMachine* stateMachine = nullptr;
-    engine::Ref<engine::Behaviour> stateMachineComponent;
+    engine::Ref<IStateMachine> stateMachine;
     float currentHealth = 0.0f;
     bool isDead = true;
     bool isStuned = false;

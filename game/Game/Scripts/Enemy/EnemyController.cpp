@@ -2,7 +2,14 @@
 
 #include "engine/assets/Registration.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Debug.h"
+#include "game/ExtraComponents/Upgrades/UpgradesController.h"
+#include "game/Game/Scripts/Characters/CharactersController.h"
 #include "game/Game/Scripts/Enemy/BaseEnemyBehavior.h"
+#include "game/Game/Scripts/Player/CharacterBehaviour.h"
+#include "game/Game/Scripts/Upgrades/BaseWeaponUpgrade.h"
+#include "game/Game/Scripts/WeaponSystem/BaseGunBehavior.h"
+#include "game/Game/Scripts/WeaponSystem/WeaponsController.h"
 
 namespace Vornay {
 
@@ -29,7 +36,7 @@ void EnemyController::Initialise() {
 }
 
 void EnemyController::OnLevelWillBeStarted() {
-    if (database) database->SetCurrentCharacterStats(CurrentCharacterHealth(), CurrentWeaponDamage());
+    if (EnemiesDatabase* db = Database()) db->SetCurrentCharacterStats(CurrentCharacterHealth(), CurrentWeaponDamage());
 }
 
 void EnemyController::OnDestroy() {
@@ -46,8 +53,14 @@ OffscreenEnemyIndicator* EnemyController::TakeIndicator(BaseEnemyBehavior* enemy
     EnemyController* c = instance.Get();
     if (!c || !enemy) return nullptr;
     engine::GameObject* arrowTemplate = c->indicatorTemplate.Get();
+    if (!arrowTemplate) return nullptr;
+    if (!c->indicatorsContainer) {
+        if (engine::GameObject* found = engine::GameObject::Find(INDICATORS_CONTAINER_NAME)) {
+            c->indicatorsContainer = dynamic_cast<engine::RectTransform*>(found->transform());
+        }
+    }
     engine::RectTransform* container = c->indicatorsContainer.Get();
-    if (!arrowTemplate || !container) return nullptr;
+    if (!container) return nullptr;
     if (!c->indicatorPool) {
         PoolSettings settings(arrowTemplate, INDICATORS_POOL_SIZE, true, container);
         c->indicatorPool = std::make_unique<PoolGeneric<OffscreenEnemyIndicator>>(settings);
@@ -65,14 +78,41 @@ void EnemyController::ReturnIndicator(OffscreenEnemyIndicator* indicator) {
     indicator->gameObject()->SetActive(false);
 }
 
-std::vector<EnemyStats::WeaponReference> EnemyController::ReferenceWeapons() { return {}; }
+std::vector<EnemyStats::WeaponReference> EnemyController::ReferenceWeapons() {
+    std::vector<EnemyStats::WeaponReference> out;
+    WeaponDatabase* weapons = WeaponsController::Database();
+    if (!weapons) return out;
+    for (const WeaponData& weapon : weapons->weapons) {
+        auto* upgrade = UpgradesController::GetUpgrade<BaseWeaponUpgrade>(weapon.UpgradeType());
+        // The weapon data refuses guns with fewer than two stages; a missing upgrade is skipped.
+        const BaseWeaponUpgradeStage* reference = upgrade ? upgrade->GetStage(1) : nullptr;
+        if (!reference) continue;
+        out.push_back({weapon.Type(), reference->Damage().Lerp(0.5f)});
+    }
+    return out;
+}
 
-WeaponType EnemyController::EquippedWeapon() { return WeaponType::Minigun; }
+WeaponType EnemyController::EquippedWeapon() {
+    const WeaponData* weapon = WeaponsController::GetCurrentWeapon();
+    return weapon ? weapon->Type() : WeaponType::Minigun;
+}
 
-int EnemyController::ReferenceCharacterHealth() { return 0; }
+int EnemyController::ReferenceCharacterHealth() {
+    const Character* first = CharactersController::GetCharacter(CharacterType::Character_01);
+    if (!first || first->Upgrades().empty()) return 0;
+    return first->Upgrades().front().stats.health;
+}
 
-int EnemyController::CurrentCharacterHealth() { return 0; }
+int EnemyController::CurrentCharacterHealth() {
+    const Character* selected = CharactersController::SelectedCharacter();
+    const CharacterUpgrade* upgrade = selected ? selected->GetCurrentUpgrade() : nullptr;
+    return upgrade ? upgrade->stats.health : 0;
+}
 
-int EnemyController::CurrentWeaponDamage() { return 0; }
+int EnemyController::CurrentWeaponDamage() {
+    const CharacterBehaviour* player = CharacterBehaviour::GetBehaviour();
+    const BaseGunBehavior* gun = player ? player->Weapon() : nullptr;
+    return gun ? gun->Damage().Lerp(0.5f) : 0;
+}
 
 }  // namespace Vornay

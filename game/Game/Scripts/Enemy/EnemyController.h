@@ -20,12 +20,17 @@ class BaseEnemyBehavior;
 class EnemyController : public engine::Behaviour {
 public:
     EnemiesDatabase* database = nullptr;
-    // The arrow template and the full-screen rect of the game page that holds the arrows.
+    // The arrow template and the full-screen rect of the game page that holds the arrows. The rect
+    // lives in another template of the scene, so when it is not set it is looked up by its name
+    // once the game page shows it.
+    static constexpr const char* INDICATORS_CONTAINER_NAME = "Indicators";
     engine::Ref<engine::GameObject> indicatorTemplate;
     engine::Ref<engine::RectTransform> indicatorsContainer;
 
     void Initialise();
-    void OnLevelWillBeStarted();
+    // Rescales every kind to the player's current character and gun (the level controller calls it
+    // when gameplay starts).
+    static void OnLevelWillBeStarted();
     void OnDestroy() override;
 
     [[nodiscard]] static EnemyController* Instance() { return instance.Get(); }

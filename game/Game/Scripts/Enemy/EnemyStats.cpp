@@ -39,6 +39,9 @@ void EnemyStats::SetCurrentCreatureStats(int characterHealth, int weaponDmg, con
     }
     if (relation) {
         calculatedHp = Truncate(creatureDamage * relation->enemyHpToCreatureDmg);
+    } else if (enemyHpToCreatureDmgRelations.empty()) {
+        // No guns are known (a scene without the weapons controller): the authored health stands.
+        calculatedHp = Truncate(hp);
     } else {
         engine::Debug::LogError(engine::Format("[Enemy Stats] No health relation for weapon {0}; the authored hp is used.",
                                                equippedWeapon));

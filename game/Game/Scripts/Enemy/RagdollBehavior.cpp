@@ -22,11 +22,24 @@ void RigidbodyCase::Activate() {
     if (auto* c = collider.Get()) c->SetEnabled(true);
 }
 
+namespace {
+// Active up to the parent by their own flags: the body is built while its tree is still waking,
+// before the tree counts as active in the scene.
+bool ActiveUpTo(const engine::Transform* t, const engine::Transform* root) {
+    for (; t; t = t->parent()) {
+        if (!t->gameObject()->activeSelf()) return false;
+        if (t == root) return true;
+    }
+    return true;
+}
+}  // namespace
+
 void RagdollBehavior::Initialise(engine::Transform* ragdollParentTransform) {
     rbCases.clear();
     if (!ragdollParentTransform) return;
-    for (engine::Rigidbody* body : ragdollParentTransform->GetComponentsInChildren<engine::Rigidbody>()) {
+    for (engine::Rigidbody* body : ragdollParentTransform->GetComponentsInChildren<engine::Rigidbody>(true)) {
         if (body->gameObject()->layer() != RAGDOLL_LAYER) continue;
+        if (!ActiveUpTo(body->transform(), ragdollParentTransform)) continue;
         RigidbodyCase part(body, body->GetComponent<engine::Collider>());
         part.Disable();
         rbCases.push_back(part);

@@ -412,9 +412,7 @@ void LevelController::OnLevelCompleted() {
     if (UIComplete* complete = Page<UIComplete>()) complete->UpdateExperienceLabel(level->xpAmount);
     InitialiseCharacterSuggestion();
     // The points are banked with the rest of the reward; the menu only shows them later.
-    const long long points = static_cast<long long>(ExperienceController::ExperiencePoints()) + level->xpAmount;
-    ExperienceController::SetExperiencePoints(
-        static_cast<int>(std::min<long long>(points, std::numeric_limits<int>::max())));
+    ExperienceController::AddExperiencePoints(level->xpAmount);
     IncreaseLevelInSave();
     SaveController::MarkAsSaveIsRequired();
     GameController::LevelComplete();

@@ -571,6 +571,9 @@ void CharacterBehaviour::OnDestroy() {
     TweenExtensions::KillActive(detectorRestoreCase);
     if (Vornay::HealthbarBehaviour* bar = healthbarBehaviour.Get()) bar->Destroy();
     if (AimRingBehavior* ring = aimRingBehavior.Get()) ring->OnPlayerDestroyed();
+    // The marker and the target ring live outside the character's tree; they go with it.
+    if (engine::Transform* marker = playerTarget.Get()) engine::Object::Destroy(marker->gameObject());
+    if (engine::GameObject* ring = targetRing.Get()) engine::Object::Destroy(ring);
     if (characterBehaviour.Get() == this || !characterBehaviour) characterBehaviour = nullptr;
 }
 

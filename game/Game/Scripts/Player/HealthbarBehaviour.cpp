@@ -132,6 +132,9 @@ void HealthbarBehaviour::Destroy() {
 void HealthbarBehaviour::OnDestroy() {
     TweenExtensions::KillActive(panelTweenCase);
     TweenExtensions::KillActive(maskTweenCase);
+    // A bar detached into the world does not outlive its behaviour.
+    engine::Transform* bar = healthBarTransform.Get();
+    if (bar && isInitialised && !bar->IsChildOf(transform())) engine::Object::Destroy(bar->gameObject());
 }
 
 }  // namespace Vornay

@@ -152,10 +152,6 @@ void UIMainMenu::UpdateLevelText() {
     if (engine::Text* power = recomendedPowerText.Get()) power->SetText(std::to_string(BalanceController::PowerRequirement()));
 }
 
-void UIMainMenu::ReloadLevelProgression() {
-    if (Vornay::LevelProgressionPanel* strip = levelProgressionPanel.Get()) strip->LoadPanel();
-}
-
 void UIMainMenu::PlayButton() {
     // One start per show: a second tap during the hand-over does nothing.
     if (playPressed || !IsPageDisplayed() || IsHiding()) return;

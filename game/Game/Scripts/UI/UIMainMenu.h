@@ -51,8 +51,6 @@ public:
     void PlayHideAnimation() override;
 
     void UpdateLevelText();
-    // The level controller's call when it loads a level: the strip is rebuilt.
-    void ReloadLevelProgression();
     void PlayButton();
 
     [[nodiscard]] Vornay::ExperienceUIController* ExperienceUIController() const { return experienceUIController.Get(); }

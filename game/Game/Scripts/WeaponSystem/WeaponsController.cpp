@@ -6,6 +6,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "game/ExtraComponents/Upgrades/UpgradesController.h"
+#include "game/Game/Scripts/DropAndChests/CustomDropItem.h"
+#include "game/Game/Scripts/DropAndChests/Drop.h"
 #include "game/Game/Scripts/Player/BaseCharacterGraphics.h"
 #include "game/Game/Scripts/Player/CharacterBehaviour.h"
 #include "game/Modules/AudioController/AudioController.h"
@@ -34,6 +36,7 @@ const bool WeaponsController::resetHookRegistered = [] {
 void WeaponsController::Initialise() {
     instance = this;
     save = SaveController::GetSaveObject<GlobalWeaponsSave>(SAVE_NAME);
+    RegisterCardDrop();
     weaponsLink.clear();
     keyUpgradeStages.clear();
     basePower = 0;
@@ -59,6 +62,18 @@ void WeaponsController::Initialise() {
                          return a->KeyUpgradeNumber() < b->KeyUpgradeNumber();
                      });
     CheckWeaponUpdateState();
+}
+
+void WeaponsController::RegisterCardDrop() {
+    engine::GameObject* card = cardTemplate.Get();
+    if (!card) return;
+    // One card factory for the run: the drop service keeps it once registered.
+    static CustomDropItem cardDrop;
+    cardDrop.dropableItemType = DropableItemType::WeaponCard;
+    cardDrop.templateObject = card;
+    // A card factory the drop settings already list (or an earlier start) is kept.
+    if (Drop::GetDropItem(DropableItemType::WeaponCard)) return;
+    Drop::RegisterDropItem(&cardDrop);
 }
 
 void WeaponsController::OnDestroy() {

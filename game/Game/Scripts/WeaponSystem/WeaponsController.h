@@ -69,6 +69,9 @@ public:
     }
 
 private:
+    // The card pickup joins the drop service as the weapon-card factory.
+    void RegisterCardDrop();
+
     static inline engine::Ref<WeaponsController> instance;
     static inline std::shared_ptr<GlobalWeaponsSave> save;
     static inline std::vector<const BaseWeaponUpgradeStage*> keyUpgradeStages;

@@ -154,6 +154,7 @@ void BossBomberBehaviour::OnDeath() {
     if (auto* animator = Animator()) animator->Play(ANIMATOR_DEATH, -1, 0.0f);
     if (const Sounds* sounds = AudioController::GetSounds()) AudioController::PlaySound(sounds->bossScream, 0.6f);
     DropResources();
+    ReturnIndicator();
     LevelController::OnEnemyKilled(this);
     OnDiedEvent.Invoke(this);
     if (auto* rig = weaponRigBehavior.Get()) rig->SetEnabled(false);
@@ -206,7 +207,7 @@ void BossBomberBehaviour::Kick() {
     CharacterBehaviour* player = Character();
     if (!player || Vector3::Distance(player->transform()->position(), Position()) > kickDistance) return;
     PlayAt(PARTICLE_KICK, leftFootTransform.Get());
-    player->TakeDamage(player->MaxHealth() / 2.0f);
+    player->TakeDamage(static_cast<float>(player->Stats().health) / 2.0f);
 }
 
 void BossBomberBehaviour::OnEnterFall() {

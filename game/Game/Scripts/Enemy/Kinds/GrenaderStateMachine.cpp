@@ -15,34 +15,9 @@ void GrenaderStateMachine::Build() {
     AddState<FollowingState>(State::Following);
     auto* attack = AddState<AttackingState>(State::Attacking);
     AddState<FleeingState>(State::Fleeing);
-    auto pick = [this] { return F() ? State::Fleeing : A() ? State::Attacking : State::Following; };
-
-    AddTransition(State::Patrolling, [this, pick](State& next) {
-        if (!V()) return false;
-        next = pick();
-        return true;
-    });
-    AddTransition(State::Following, [this](State& next) {
-        if (F()) {
-            next = State::Fleeing;
-            return true;
-        }
-        if (A() && L()) {
-            next = State::Attacking;
-            return true;
-        }
-        return false;
-    });
-    AddTransition(State::Fleeing, [this](State& next) {
-        if (A()) return false;
-        next = State::Following;
-        return true;
-    });
-    AddTransition(State::Attacking, [attack, pick](State& next) {
-        if (!attack->IsFinished || !L()) return false;
-        next = pick();
-        return true;
-    });
+    // A throw needs no line of sight.
+    AddFleeingKindTransitions([this] { return F() ? State::Fleeing : A() ? State::Attacking : State::Following; },
+                              [this] { return A() && L(); }, State::Attacking, &attack->IsFinished);
 }
 
 }  // namespace Vornay

@@ -15,34 +15,8 @@ void RangeStateMachine::Build() {
     AddState<FollowingState>(State::Following);
     auto* attack = AddState<AimAndAttackState>(State::Attacking);
     AddState<FleeingState>(State::Fleeing);
-    auto pick = [this] { return F() ? State::Fleeing : (A() && S()) ? State::Attacking : State::Following; };
-
-    AddTransition(State::Patrolling, [this, pick](State& next) {
-        if (!V()) return false;
-        next = pick();
-        return true;
-    });
-    AddTransition(State::Following, [this](State& next) {
-        if (F()) {
-            next = State::Fleeing;
-            return true;
-        }
-        if (A() && S()) {
-            next = State::Attacking;
-            return true;
-        }
-        return false;
-    });
-    AddTransition(State::Fleeing, [this](State& next) {
-        if (A()) return false;
-        next = State::Following;
-        return true;
-    });
-    AddTransition(State::Attacking, [attack, pick](State& next) {
-        if (!attack->IsFinished || !L()) return false;
-        next = pick();
-        return true;
-    });
+    AddFleeingKindTransitions([this] { return F() ? State::Fleeing : (A() && S()) ? State::Attacking : State::Following; },
+                              [this] { return A() && S(); }, State::Attacking, &attack->IsFinished);
 }
 
 }  // namespace Vornay

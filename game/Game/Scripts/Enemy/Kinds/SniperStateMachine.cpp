@@ -17,34 +17,9 @@ void SniperStateMachine::Build() {
     auto* attack = AddState<AimAndAttackState>(State::Attacking);
     AddState<SniperAimState>(State::Aiming);
     AddState<FleeingState>(State::Fleeing);
-    auto pick = [this] { return F() ? State::Fleeing : A() ? State::Aiming : State::Following; };
-
-    AddTransition(State::Patrolling, [this, pick](State& next) {
-        if (!V()) return false;
-        next = pick();
-        return true;
-    });
-    AddTransition(State::Following, [this](State& next) {
-        if (F()) {
-            next = State::Fleeing;
-            return true;
-        }
-        if (A() && S()) {
-            next = State::Aiming;
-            return true;
-        }
-        return false;
-    });
-    AddTransition(State::Fleeing, [this](State& next) {
-        if (A()) return false;
-        next = State::Following;
-        return true;
-    });
-    AddTransition(State::Attacking, [attack, pick](State& next) {
-        if (!attack->IsFinished || !L()) return false;
-        next = pick();
-        return true;
-    });
+    // Every shot is aimed first.
+    AddFleeingKindTransitions([this] { return F() ? State::Fleeing : A() ? State::Aiming : State::Following; },
+                              [this] { return A() && S(); }, State::Aiming, &attack->IsFinished);
     AddTransition(
         State::Aiming,
         [](State& next) {

@@ -190,3 +190,19 @@ TEST(Characters, BadContentIsRefusedWithTheFileAndField) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Characters, WithoutKeyStepsTheCeilingIsZeroAndLogged) {
+    PlayerWorld game(false);
+    for (Character& character : CharactersController::GetDatabase()->characters) {
+        for (CharacterUpgrade& step : character.upgrades) step.stats.keyUpgradeNumber = -1;
+    }
+    CharactersController::Instance()->Initialise();  // the key list starts afresh
+    engine::LogCapture log;
+    EXPECT_EQ(CharactersController::GetCeilingUpgradePower(2), 0);
+    EXPECT_EQ(log.CountOf(engine::LogType::Error), 1);
+    EXPECT_EQ(CharactersController::BasePower(), 0);
+}
+
+}  // namespace

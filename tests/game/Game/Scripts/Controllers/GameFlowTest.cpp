@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Debug.h"
 #include "engine/core/FindObjects.h"
 #include "engine/assets/Resources.h"
@@ -13,6 +15,7 @@
 #include "game/Game/Scripts/Camera/CameraController.h"
 #include "game/Game/Scripts/Controllers/GameController.h"
 #include "game/Game/Scripts/DropAndChests/InGameChestBehavior.h"
+#include "game/Game/Scripts/Enemy/BaseEnemyBehavior.h"
 #include "game/Game/Scripts/DropAndChests/ItemDropBehaviour.h"
 #include "game/Game/Scripts/LevelSystem/ActiveRoom.h"
 #include "game/Game/Scripts/LevelSystem/ExitPointBehaviour.h"
@@ -64,9 +67,22 @@ protected:
         const auto exits = ActiveRoom::ExitPoints();
         return exits.empty() ? nullptr : exits.front();
     }
+    // Clears the room of any enemies (as the player's gun would) until its exit opens.
     bool WaitForOpenExit() {
-        return world.RunUntil([] { return Exit() && Exit()->IsExitActivated(); }, 120);
+        return world.RunUntil(
+            [] {
+                if (LevelController::IsGameplayActive()) ClearRoom();
+                return Exit() && Exit()->IsExitActivated();
+            },
+            900);
     }
+    static void ClearRoom() {
+        for (BaseEnemyBehavior* enemy : ActiveRoom::GetAliveEnemies()) {
+            if (!enemy->IsAwaitingEntrance()) enemy->TakeDamage(1.0e9f, enemy->transform()->position(), engine::Vector3::zero);
+        }
+    }
+    // Runs frames until the page flow behind a button has finished.
+    bool WaitUntil(const std::function<bool()>& condition) { return world.RunUntil(condition, 600); }
     // The player walks into the open exit.
     void WalkTheExit() {
         ASSERT_NE(Exit(), nullptr);
@@ -97,6 +113,8 @@ TEST_F(GameFlowTest, ALevelIsPlayedRoomByRoomAndItsRewardBankedWhenTheLastRoomIs
     EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 0);
 
     WalkTheExit();
+    // The complete page opens, then the level is torn down behind it.
+    world.RunFor(1.5f);
     // Completion in one frame: the whole coin reward banked, the save advanced, the level torn down.
     EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 100);
     EXPECT_EQ(Save().WorldIndex, 0);
@@ -117,8 +135,8 @@ TEST_F(GameFlowTest, ALevelIsPlayedRoomByRoomAndItsRewardBankedWhenTheLastRoomIs
 
     // Back at the menu the next level loads; the experience is shown, not added again.
     GameController::OnLevelCompleteClosed();
+    ASSERT_TRUE(WaitUntil([] { return LevelController::IsLevelLoaded(); }));
     EXPECT_EQ(ExperienceController::ExperiencePoints(), 40);
-    EXPECT_TRUE(LevelController::IsLevelLoaded());
     EXPECT_EQ(LevelController::GetCurrentAreaText(), "AREA 1-2");
     EXPECT_NE(LevelController::GetPedestalBehavior(), nullptr);
     EXPECT_EQ(CameraController::ActiveVirtualCamera()->GetCameraType(), CameraType::Menu);
@@ -132,13 +150,18 @@ TEST_F(GameFlowTest, PastTheLastWorldTheSaveWrapsToTheFirstWorldWithItsOwnAreaNu
     ASSERT_TRUE(WaitForOpenExit());
     WalkTheExit();
     // The boss room has no exit: it is left the moment it is clear.
-    ASSERT_TRUE(world.RunUntil([] { return !LevelController::IsLevelLoaded(); }, 120));
+    ASSERT_TRUE(world.RunUntil(
+        [] {
+            ClearRoom();
+            return !LevelController::IsLevelLoaded();
+        },
+        900));
     EXPECT_EQ(Save().WorldIndex, 2);
     EXPECT_EQ(Save().LevelIndex, 0);
     EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 400);
 
     GameController::OnLevelCompleteClosed();
-    ASSERT_TRUE(LevelController::IsLevelLoaded());
+    ASSERT_TRUE(WaitUntil([] { return LevelController::IsLevelLoaded(); }));
     EXPECT_EQ(LevelController::GetCurrentAreaText(), "AREA 3-1");
     EXPECT_EQ(LevelController::CurrentLevelData(), &LevelController::LevelsDatabase()->worlds[0]->levels[0]);
     EXPECT_NE(LevelController::GetPedestalBehavior(), nullptr);
@@ -153,7 +176,7 @@ TEST_F(GameFlowTest, DeathEndsPlayAndReplayReloadsTheSameLevel) {
     EXPECT_EQ(Save().LevelIndex, 1);
 
     GameController::OnReplayLevel();
-    EXPECT_TRUE(LevelController::IsLevelLoaded());
+    ASSERT_TRUE(WaitUntil([] { return LevelController::IsLevelLoaded(); }));
     EXPECT_EQ(LevelController::GetCurrentAreaText(), "AREA 1-2");
     EXPECT_EQ(LevelController::CurrentRoomIndex(), 0);
     EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 0);
@@ -166,7 +189,7 @@ TEST_F(GameFlowTest, ReviveKeepsTheRoomAndLeavingFromPauseEndsPlay) {
     ASSERT_TRUE(WaitForOpenExit());
     LevelController::OnPlayerDied();
     GameController::OnRevive();
-    EXPECT_TRUE(LevelController::IsGameplayActive());
+    ASSERT_TRUE(WaitUntil([] { return LevelController::IsGameplayActive(); }));
     EXPECT_TRUE(GameController::IsGameActive());
     EXPECT_EQ(LevelController::CurrentRoomIndex(), 1);
 
@@ -202,6 +225,9 @@ TEST_F(GameFlowTest, AChestOpensAfterThreeSecondsNextToItAndThrowsItsShareOfCoin
     ASSERT_EQ(chest->GetDropData().size(), 1u);
     EXPECT_EQ(chest->GetDropData().front().amount, 34);
 
+    // The room's enemies left their coin piles; only what the chest throws is counted.
+    int enemyTotal = 0;
+    const int enemyCoins = CoinsInRoom(&enemyTotal);
     chest->ChestApproached();
     world.RunFor(2.9f);
     chest->ChestLeft();
@@ -211,18 +237,18 @@ TEST_F(GameFlowTest, AChestOpensAfterThreeSecondsNextToItAndThrowsItsShareOfCoin
     EXPECT_FALSE(chest->IsOpened());  // leaving reset the timer
     world.RunFor(0.2f);
     EXPECT_TRUE(chest->IsOpened());
-    EXPECT_EQ(CoinsInRoom(), 0);
+    EXPECT_EQ(CoinsInRoom(), enemyCoins);
     world.RunFor(0.4f);
     int total = 0;
-    const int coins = CoinsInRoom(&total);
+    const int coins = CoinsInRoom(&total) - enemyCoins;
     EXPECT_GE(coins, 9);
     EXPECT_LE(coins, 11);
-    EXPECT_EQ(total, 34);
+    EXPECT_EQ(total - enemyTotal, 34);
     chest->ChestApproached();  // an opened chest ignores the player
     EXPECT_TRUE(chest->IsOpened());
     // Nobody picks them up: they fly in by themselves half a second after landing.
     world.RunFor(2.0f);
-    EXPECT_EQ(CoinsInRoom(), 0);
+    EXPECT_EQ(CoinsInRoom(), enemyCoins);
 }
 
 TEST_F(GameFlowTest, AChestOpenedAsPlayEndsKeepsItsCoinsAndClosesAgain) {
@@ -283,6 +309,7 @@ TEST_F(GameFlowTest, CompletingALevelWithASuggestionRunsEachStepOnceAndALaterDea
 
     engine::LogCapture log;
     GameController::OnLevelCompleteClosed();
+    ASSERT_TRUE(WaitUntil([] { return LevelController::IsLevelLoaded(); }));
     SaveController::WaitForWrites();
     world.Frame();
     EXPECT_EQ(gained, 1);
@@ -295,6 +322,30 @@ TEST_F(GameFlowTest, CompletingALevelWithASuggestionRunsEachStepOnceAndALaterDea
     EXPECT_TRUE(LevelController::IsLevelLoaded());
     EXPECT_FALSE(GameController::IsGameActive());
     EXPECT_EQ(Save().LevelIndex, 2);
+}
+
+TEST_F(GameFlowTest, AChestWhoseTypeHasNoTemplateIsLeftOutOfTheRoom) {
+    // The settings without the rewarded chest's template, for this test only.
+    auto* settings = engine::Resources::Load<GameSettings>("settings/game_settings");
+    const std::vector<ChestData> authored = settings->chestData;
+    settings->chestData.erase(settings->chestData.begin() + 1);
+    struct Restore {
+        GameSettings* settings;
+        std::vector<ChestData> chests;
+        ~Restore() { settings->chestData = chests; }
+    } restore{settings, authored};
+
+    engine::LogCapture log;
+    StartScene(0, 1);
+    ASSERT_TRUE(Play());
+    WalkTheExit();
+    ASSERT_TRUE(WaitForOpenExit());
+    EXPECT_TRUE(log.Contains("[Level]: Chest preset with type Rewarded is missing!"));
+    EXPECT_TRUE(ActiveRoom::Chests().empty());
+    WalkTheExit();
+    ASSERT_TRUE(WaitForOpenExit());
+    WalkTheExit();
+    EXPECT_EQ(LevelController::GetLevelSave()->LevelIndex, 2);
 }
 
 }  // namespace

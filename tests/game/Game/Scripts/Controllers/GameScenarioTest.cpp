@@ -14,6 +14,7 @@
 #include "game/ExtraComponents/ControlSystem/Control.h"
 #include "game/ExtraComponents/ControlSystem/KeyboardControl.h"
 #include "game/Game/Scripts/Controllers/GameController.h"
+#include "game/Game/Scripts/Enemy/BaseEnemyBehavior.h"
 #include "game/Game/Scripts/LevelSystem/ActiveRoom.h"
 #include "game/Game/Scripts/LevelSystem/ExitPointBehaviour.h"
 #include "game/Game/Scripts/LevelSystem/LevelController.h"
@@ -74,11 +75,20 @@ protected:
     }
     static const engine::ButtonControl& Forward() { return engine::Keyboard::current()->key(Key::W); }
 
-    // Holds W until the room changes (or the level ends); false if that never happened.
+    // Holds W until the room changes (or the level ends); false if that never happened. Enemies in
+    // the way fall as to the player's gun.
     bool WalkThroughTheRoom() {
         const int room = LevelController::CurrentRoomIndex();
         InputFeeder::Press(Forward());
-        const bool left = world.RunUntil([room] { return LevelController::CurrentRoomIndex() != room; }, 600);
+        const bool left = world.RunUntil(
+            [room] {
+                for (BaseEnemyBehavior* enemy : ActiveRoom::GetAliveEnemies()) {
+                    if (!enemy->IsAwaitingEntrance()) enemy->TakeDamage(1.0e9f, enemy->transform()->position(), {});
+                }
+                // Left when the next room loads or, from the last room, when the level ends.
+                return LevelController::CurrentRoomIndex() != room || !LevelController::IsGameplayActive();
+            },
+            900);
         InputFeeder::Release(Forward());
         world.Frame();
         if (!left) {
@@ -104,6 +114,7 @@ TEST_F(GameScenarioTest, TheFirstLevelIsWalkedThroughItsGatesAndTheNextOneIsPlay
     ASSERT_TRUE(WalkThroughTheRoom());
     EXPECT_EQ(LevelController::CurrentRoomIndex(), 1);
     ASSERT_TRUE(WalkThroughTheRoom());
+    world.RunFor(1.5f);  // the complete page opens, then the level is torn down behind it
     // The last gate completed the level: reward banked, save advanced, level torn down.
     EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 100);
     EXPECT_EQ(LevelController::GetLevelSave()->LevelIndex, 1);
@@ -111,16 +122,17 @@ TEST_F(GameScenarioTest, TheFirstLevelIsWalkedThroughItsGatesAndTheNextOneIsPlay
 
     // The complete page's Continue (its page is not in the scene yet), then Play on the menu.
     GameController::OnLevelCompleteClosed();
-    ASSERT_TRUE(LevelController::IsLevelLoaded());
+    ASSERT_TRUE(world.RunUntil([] { return LevelController::IsLevelLoaded(); }, 600));
     EXPECT_EQ(LevelController::GetCurrentAreaText(), "AREA 1-2");
     LevelController::OnGameStarted(false);
-    world.Frames(5);
+    world.RunFor(1.0f);  // the menu's hide
     ASSERT_TRUE(WalkThroughTheRoom());
 
     // Death in the second room, revive on the game-over page: the same room goes on.
     LevelController::OnPlayerDied();
     EXPECT_FALSE(LevelController::IsGameplayActive());
     GameController::OnRevive();
+    ASSERT_TRUE(world.RunUntil([] { return LevelController::IsGameplayActive(); }, 600));
     EXPECT_EQ(LevelController::CurrentRoomIndex(), 1);
     ASSERT_TRUE(WalkThroughTheRoom());
     EXPECT_EQ(LevelController::CurrentRoomIndex(), 2);
@@ -128,10 +140,11 @@ TEST_F(GameScenarioTest, TheFirstLevelIsWalkedThroughItsGatesAndTheNextOneIsPlay
     // Death again and replay: the level starts over from its first room, the save unchanged.
     LevelController::OnPlayerDied();
     GameController::OnReplayLevel();
+    ASSERT_TRUE(world.RunUntil([] { return LevelController::IsLevelLoaded(); }, 600));
     EXPECT_EQ(LevelController::CurrentRoomIndex(), 0);
     EXPECT_EQ(LevelController::GetLevelSave()->LevelIndex, 1);
     LevelController::OnGameStarted(false);
-    world.Frames(5);
+    world.RunFor(1.0f);  // the menu's hide
     for (int room = 0; room < 3; ++room) ASSERT_TRUE(WalkThroughTheRoom()) << room;
     EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 280);
     EXPECT_EQ(LevelController::GetLevelSave()->LevelIndex, 2);

@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/Game/Scripts/Enemy/Bosses/BossBomberBehaviour.h"
 #include "game/Game/Scripts/Enemy/Bosses/BossSniperBehavior.h"
+#include "game/Game/Scripts/Enemy/Bosses/BossSniperStateMachine.h"
 #include "game/Game/Scripts/Enemy/Bosses/BossStateMachine.h"
 #include "EnemyTestKit.h"
 
@@ -98,6 +99,7 @@ TEST(BossBomberBehaviour, AHitPastTheVolleyThrowsNoExtraBomb) {
 class TestBossSniper : public BossSniperBehavior {
 public:
     void AimAt(engine::Transform* player) { target = player; }
+    void SetStats(std::shared_ptr<EnemyStats> s) { stats = std::move(s); }
 };
 
 struct LaserFixture {
@@ -161,6 +163,27 @@ TEST(BossSniperBehavior, ALaserBouncesOffAShallowWallAndStopsAtANearReversal) {
     ASSERT_EQ(f.boss->LaserHitPoints().size(), 1u);
     EXPECT_NEAR(f.boss->LaserHitPoints()[0].z, 9.9f - 0.2f, 1e-3f);
     EXPECT_EQ(f.Shown(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BossSniperStateMachine, WithoutFiringPositionsItStaysAndAShortAimStillTracesItsPath) {
+    LaserFixture f;
+    AddScheduler(f.world);
+    f.player->transform()->SetPosition({0.0f, 1.0f, 10.0f});
+    auto* machine = f.boss->gameObject()->AddComponent<BossSniperStateMachine>();
+    f.boss->SetStats(PlainStats(100.0f));
+    f.boss->yellowAimingDuration = 0.05f;
+    f.boss->redAimingDuration = 0.05f;
+    f.boss->Initialise();
+    f.boss->AimAt(f.player->transform());
+    const Vector3 start = f.boss->Position();
+    // No patrol points: the move is over at once, and the aim of 0.1 s ends before the trace delay.
+    ASSERT_TRUE(f.world.RunUntil([&] { return machine->CurrentState() == BossSniperStates::Shooting; }, 60));
+    EXPECT_EQ(f.boss->Position(), start);
+    EXPECT_EQ(f.boss->LaserHitPoints().size(), 1u);
 }
 
 }  // namespace

@@ -239,3 +239,30 @@ TEST(LevelEditorItem, MirrorsACopyUnderTheSameParent) {
 }
 
 }  // namespace
+
+#include "engine/assets/Fields.h"
+#include "game/Game/ExperienceModule/ExperienceStarsFlightData.h"
+#include "game/Game/Scripts/LevelSystem/LevelSave.h"
+
+namespace {
+
+TEST(LevelSave, KeepsItsThreeFieldsUnderTheirNames) {
+    LevelSave save;
+    save.WorldIndex = 1;
+    save.LevelIndex = 2;
+    save.LastCompletedLevelCoinBalance = 7;
+    EXPECT_EQ(engine::ToJsonText(save), R"({"WorldIndex":1,"LevelIndex":2,"LastCompletedLevelCoinBalance":7})");
+    LevelSave read;
+    ASSERT_TRUE(engine::FromJsonText(R"({"LevelIndex":4,"LastCompletedLevelCoinBalance":9})", read));
+    EXPECT_EQ(read.WorldIndex, 0);
+    EXPECT_EQ(read.LevelIndex, 4);
+    EXPECT_EQ(read.LastCompletedLevelCoinBalance, 9);
+}
+
+TEST(AuthoredContent, TheStarFlightLoads) {
+    auto* flight = engine::Resources::Load<ExperienceStarsFlightData>("settings/experience_stars_flight");
+    ASSERT_NE(flight, nullptr);
+    EXPECT_LT(flight->firstStageDuration.firstValue, flight->firstStageDuration.secondValue);
+}
+
+}  // namespace

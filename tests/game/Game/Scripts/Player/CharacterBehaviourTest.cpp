@@ -295,3 +295,23 @@ TEST(CharacterBehaviour, ANewModelJumpsInAndTheGunAppearsAtTheJumpsEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CharacterBehaviour, DestroyingTheCharacterTakesItsDetachedBarRingsAndMarkerWithIt) {
+    PlayerWorld game;
+    engine::Ref<engine::Transform> bar = game.player->HealthbarBehaviour()->HealthBarTransform();
+    engine::Ref<AimRingBehavior> ring = game.player->AimRing();
+    engine::Ref<engine::GameObject> target = game.player->TargetRing();
+    ASSERT_TRUE(bar && ring && target);
+    EXPECT_EQ(bar->parent(), nullptr);
+    engine::Object::Destroy(game.player->gameObject());
+    game.world.Frame();
+    EXPECT_FALSE(bar);
+    EXPECT_FALSE(ring);
+    EXPECT_FALSE(target);
+    EXPECT_EQ(engine::GameObject::Find("[TARGET]"), nullptr);
+    EXPECT_EQ(CharacterBehaviour::GetBehaviour(), nullptr);
+}
+
+}  // namespace

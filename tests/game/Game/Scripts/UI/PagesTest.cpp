@@ -6,6 +6,10 @@
 
 #include "ScreensWorld.h"
 #include "engine/core/Time.h"
+#include "engine/input/Gamepad.h"
+#include "engine/input/InputSystem.h"
+#include "game/ExtraComponents/ControlSystem/Control.h"
+#include "game/ExtraComponents/ControlSystem/GamepadData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -251,4 +255,30 @@ TEST_F(PagesTest, PowerIndicatorWritesAtOnceOrAfterItsPushAndOnlyTheLatestCallWr
     EXPECT_EQ(power->text(), value);
     RunFor(1.5f);
     EXPECT_FALSE(Active("Coin Overlay/Power Indicator/Arrow"));
+}
+
+TEST_F(PagesTest, ThePadsButtonContinuesTheCompletePageOnceItOpened) {
+    engine::Gamepad* pad = engine::InputSystem::AddDevice<engine::Gamepad>();
+    GamepadData data;
+    Control::Initialise(InputType::Gamepad, &data);
+    auto pressA = [&] {
+        engine::InputFeeder::Press(pad->buttonSouth());
+        Frame();
+        engine::InputFeeder::Release(pad->buttonSouth());
+        Frame();
+    };
+    auto* complete = UIController::GetPage<UIComplete>();
+    complete->SetData(1, 1, 10, 10, {});
+    UIController::ShowPage<UIComplete>();
+    // The page's buttons answer the pad only once it opened.
+    pressA();
+    EXPECT_FALSE(complete->IsLeaving());
+    RunFor(1.0f);
+    ASSERT_EQ(Count<UIComplete>(opened), 1);
+    pressA();
+    EXPECT_TRUE(complete->IsLeaving());
+    pressA();
+    RunFor(2.5f);
+    EXPECT_EQ(Count<UIComplete>(closed), 1);
+    Control::Reset();
 }

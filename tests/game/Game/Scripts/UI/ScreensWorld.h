@@ -53,8 +53,11 @@ protected:
 
     // The tutorials, then the main canvas with its pages, as the game scene sets them up.
     void LoadScreens() {
-        tutorials = engine::Instantiate(engine::Resources::LoadTemplate("prefabs/ui/game/Tutorials"))
-                        ->GetComponent<Vornay::TutorialController>();
+        engine::Instantiate(engine::Resources::LoadTemplate("prefabs/ui/game/TutorialCanvas"));
+        tutorials = world.Create("Tutorials")->AddComponent<Vornay::TutorialController>();
+        tutorials->labelTemplate = engine::Resources::LoadTemplate("prefabs/ui/game/TutorialLabel");
+        tutorials->navigationArrowController.lineArrowTemplate =
+            engine::Resources::LoadTemplate("prefabs/ui/game/LineNavigationArrow");
         tutorials->Initialise();
         canvas = engine::Instantiate(engine::Resources::LoadTemplate("prefabs/ui/game/MainCanvas"));
         controller = canvas->GetComponent<Vornay::UIController>();

@@ -129,3 +129,23 @@ TEST(Guns, AnUpgradeKeepsTheBulletPoolAndANewTemplateClearsTheOldOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Guns, AShotgunFiringOnePelletFiresItStraight) {
+    PlayerWorld game;
+    game.EquipWeapon(WeaponType::Shotgun);
+    PlayerWorld::TuneStage(WeaponType::Shotgun, 1,
+                           R"({"bulletsPerShot": {"firstValue": 1, "secondValue": 1}, "bulletSpeed": {"firstValue": 0, "secondValue": 0}})");
+    TestEnemy* enemy = game.AddEnemy({0, 0, 5});
+    CharacterBehaviour::TryAddClosestEnemy(enemy);
+    ASSERT_TRUE(game.world.RunUntil([&] { return game.ActiveBullets() == 1; }, 30));
+    for (const auto& pellet : game.player->Weapon()->BulletPool()->pooledObjects()) {
+        if (!pellet->activeSelf()) continue;
+        const engine::Vector3 forward = pellet->transform()->forward();
+        const engine::Vector3 facing = game.player->transform()->forward();
+        EXPECT_NEAR(engine::Vector3::Dot(forward, facing), 1.0f, 1e-4f);
+    }
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Debug.h"
 #include "game/ExtraComponents/Upgrades/UpgradesController.h"
+#include "game/Game/Scripts/DropAndChests/Drop.h"
 #include "game/Game/Scripts/Upgrades/MinigunUpgrade.h"
 #include "game/Game/Scripts/Upgrades/TeslaGunUpgrade.h"
 #include "game/Game/Scripts/WeaponSystem/ShotgunBehavior.h"
@@ -214,6 +215,41 @@ TEST(Weapons, BadWeaponStagesAreRefusedWithTheField) {
         } catch (const engine::ContentError& error) {
             EXPECT_EQ(error.field(), c.field);
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Weapons, TheCardPickupJoinsTheDropServiceOnce) {
+    PlayerWorld game(false);
+    engine::GameObject* card = game.world.Create("Card");
+    card->SetActive(false);
+    WeaponsController::Instance()->cardTemplate = card;
+    WeaponsController::Instance()->Initialise();
+    WeaponsController::Instance()->Initialise();
+    IDropItem* item = Drop::GetDropItem(DropableItemType::WeaponCard);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->DropItemType(), DropableItemType::WeaponCard);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Weapons, ADatabaseListingATypeTwiceIsRefused) {
+    PlayerWorld game(false);
+    WeaponDatabase database;
+    engine::ReadContext context;
+    context.file = "test";
+    engine::ReadFields(engine::Json::parse(R"({"weapons": [{"type": "Shotgun"}, {"type": "Shotgun"}], "raritySettings": [{}]})"),
+                       database, context);
+    try {
+        database.OnLoaded();
+        ADD_FAILURE();
+    } catch (const engine::ContentError& error) {
+        EXPECT_EQ(error.field(), "weapons[1].type");
     }
 }
 

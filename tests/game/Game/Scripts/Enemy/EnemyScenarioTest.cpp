@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "engine/input/InputFeeder.h"
+#include "engine/input/Keyboard.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/ExtraComponents/ControlSystem/Control.h"
+#include "game/ExtraComponents/ControlSystem/KeyboardControl.h"
+#include "game/ExtraComponents/ParticleSystem/ParticlesController.h"
+#include "game/Game/Scripts/Enemy/Bosses/BossBomberBehaviour.h"
+#include "game/Game/Scripts/Enemy/Bosses/BossSniperBehavior.h"
+#include "game/Game/Scripts/Enemy/EnemyController.h"
+#include "game/Game/Scripts/LevelSystem/ActiveRoom.h"
+#include "game/Game/Scripts/LevelSystem/EnemyEntityData.h"
+#include "game/Game/Scripts/LevelSystem/NavMeshController.h"
+#include "game/Game/Scripts/LevelSystem/PhysicsHelper.h"
+#include "game/Game/Scripts/WeaponSystem/BaseGunBehavior.h"
+#include "game/Modules/PoolManager/PoolManager.h"
+#include "support/PlayerWorld.h"
+
+using namespace Vornay;
+using engine::Vector3;
+
+namespace {
+
+// A 30 m room of the game's content: the player with its gun held (so the enemies live long
+// enough to show their attacks), the enemy controller with the authored database, and enemies
+// spawned by the active room from their templates.
+class EnemyWorld {
+public:
+    EnemyWorld() : game(true) {
+        for (const std::string& file : engine::Resources::ListFolder("prefabs/enemies/particles")) {
+            if (engine::GameObject* particle = engine::Resources::LoadTemplate(file)) {
+                ParticlesController::RegisterParticle(particle->name(), particle);
+            }
+        }
+        game.controllers->AddComponent<PoolManager>();
+        // Finished effects go back to their pools on the controller's check.
+        game.controllers->AddComponent<ParticlesController>()->Initialise();
+        auto* enemies = game.controllers->AddComponent<EnemyController>();
+        enemies->database = engine::Resources::Load<EnemiesDatabase>("data/enemies/EnemiesDatabase");
+        enemies->Initialise();
+        EnemyController::OnLevelWillBeStarted();
+
+        room = game.world.Create("Room");
+        Box({0.0f, -0.5f, 0.0f}, {30.0f, 1.0f, 30.0f}, "Ground");
+        ActiveRoom::Initialise(room);
+        NavMeshController::Initialise(room, nullptr);
+        NavMeshController::NavMeshSurface()->BuildNavMesh();
+        NavMeshController::ForceActivation();
+        game.world.Frames(3);
+        // The player walks by the keyboard, as a player of the desktop build does.
+        Control::Initialise(InputType::Keyboard, nullptr);
+        game.controllers->AddComponent<KeyboardControl>()->Initialise();
+        // The player picks no target, so it never fires back.
+        game.player->EnemyDetector()->gameObject()->SetActive(false);
+    }
+
+    // A wall blocks sight on the obstacle layer; its twin on the ground layer keeps it off the mesh.
+    engine::GameObject* Wall(const Vector3& at, const Vector3& size) {
+        Box(at, size, "Ground");
+        engine::GameObject* wall = Box(at, size, "Obstacle");
+        NavMeshController::NavMeshSurface()->BuildNavMesh();
+        return wall;
+    }
+
+    engine::GameObject* Box(const Vector3& at, const Vector3& size, const char* layer) {
+        engine::GameObject* box = game.world.Create("Box", room->transform());
+        box->SetLayer(engine::LayerMask::NameToLayer(layer));
+        box->transform()->SetPosition(at);
+        box->AddComponent<engine::BoxCollider>()->SetSize(size);
+        return box;
+    }
+
+    BaseEnemyBehavior* Spawn(EnemyType type, const Vector3& at, std::vector<Vector3> path = {}) {
+        const EnemyData* data = EnemyController::Database()->GetEnemyData(type);
+        EnemyEntityData entity(type, at, engine::Quaternion::identity, Vector3::one, false, std::move(path));
+        BaseEnemyBehavior* enemy = ActiveRoom::SpawnEnemy(data, entity, true);
+        enemy->transform()->SetParent(room->transform(), true);
+        return enemy;
+    }
+
+    [[nodiscard]] float PlayerHealth() const { return game.player->CurrentHealth(); }
+
+    // Live objects of the room's fight: pools keep their returned objects inactive, and the
+    // player's own objects come and go with its health.
+    [[nodiscard]] int ObjectCount() const {
+        const engine::Transform* player = game.player->transform();
+        int n = 0;
+        engine::Engine::Get().ForEachGameObject(
+            [&](engine::GameObject& g) {
+                if (g.transform() != player && !g.transform()->IsChildOf(player)) ++n;
+            },
+            false);
+        return n;
+    }
+
+    test_support::PlayerWorld game;
+    engine::GameObject* room = nullptr;
+};
+
+TEST(EnemyScenario, EveryAttackingKindHuntsAndHurtsThePlayerThroughItsClips) {
+    for (EnemyType type : {EnemyType::Pistol, EnemyType::BatMelee, EnemyType::Demo, EnemyType::Sniper,
+                           EnemyType::Cowboy, EnemyType::Grenader, EnemyType::Shotguner}) {
+        SCOPED_TRACE(engine::EnumToString(type));
+        EnemyWorld w;
+        const float start = w.PlayerHealth();
+        w.Spawn(type, {0.0f, 0.0f, 9.0f});
+        const bool hurt = w.game.world.RunUntil([&] { return w.PlayerHealth() < start; }, 60 * 15);
+        EXPECT_TRUE(hurt);
+    }
+}
+
+TEST(EnemyScenario, AWallBetweenThemKeepsAPistolFromShooting) {
+    EnemyWorld w;
+    w.Wall({0.0f, 1.0f, 3.0f}, {30.0f, 2.0f, 0.5f});
+    const float start = w.PlayerHealth();
+    BaseEnemyBehavior* pistol = w.Spawn(EnemyType::Pistol, {0.0f, 0.0f, 6.0f});
+    w.game.world.RunFor(3.0f);
+    EXPECT_EQ(w.PlayerHealth(), start);
+    EXPECT_FALSE(pistol->IsTargetInSight());
+}
+
+TEST(EnemyScenario, TheBomberHidesKeepingItsRoomShutUntilThePlayerComesNearThenFights) {
+    EnemyWorld w;
+    auto* boss = static_cast<BossBomberBehaviour*>(w.Spawn(EnemyType::BossBomber, {0.0f, 0.0f, 11.0f}));
+    w.game.world.RunFor(2.0f);
+    EXPECT_TRUE(boss->IsAwaitingEntrance());
+    EXPECT_FALSE(ActiveRoom::AreAllEnemiesDead());
+    const float start = w.PlayerHealth();
+    const engine::ButtonControl& forward = engine::Keyboard::current()->key(engine::Key::W);
+    engine::InputFeeder::Press(forward);
+    ASSERT_TRUE(w.game.world.RunUntil(
+        [&] { return Vector3::Distance(w.game.player->transform()->position(), boss->Position()) < 8.0f; }, 600));
+    engine::InputFeeder::Release(forward);
+    ASSERT_TRUE(w.game.world.RunUntil([&] { return !boss->IsAwaitingEntrance(); }, 300));
+    EXPECT_FALSE(boss->IsDead());
+    // From 9 units it throws a volley; the bombs fly, land and hurt the player standing there.
+    auto bombsOut = [&] {
+        for (const auto& bomb : boss->BulletPool()->pooledObjects()) {
+            if (bomb && bomb->activeSelf()) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(w.game.world.RunUntil(bombsOut, 60 * 5));
+    EXPECT_TRUE(w.game.world.RunUntil([&] { return w.PlayerHealth() < start; }, 60 * 10));
+
+    // Close in: it kicks for half the character's health in one blow.
+    engine::InputFeeder::Press(forward);
+    w.game.world.RunUntil(
+        [&] { return Vector3::Distance(w.game.player->transform()->position(), boss->Position()) < 1.5f; }, 600);
+    engine::InputFeeder::Release(forward);
+    bool kicked = false;
+    float last = w.PlayerHealth();
+    w.game.world.RunUntil(
+        [&] {
+            kicked = kicked || last - w.PlayerHealth() == w.game.player->Stats().health / 2.0f;
+            last = w.PlayerHealth();
+            return kicked || w.game.player->IsDead();
+        },
+        60 * 6);
+    EXPECT_TRUE(kicked);
+}
+
+TEST(EnemyScenario, TheBossSniperBulletFollowsItsAimIntoAStandingPlayer) {
+    EnemyWorld w;
+    const float start = w.PlayerHealth();
+    auto* boss = static_cast<BossSniperBehavior*>(w.Spawn(EnemyType::BossSniper, {0.0f, 0.0f, 10.0f}, {{0.0f, 0.0f, 10.0f}}));
+    ASSERT_TRUE(w.game.world.RunUntil([&] { return w.PlayerHealth() < start; }, 60 * 8));
+    EXPECT_FALSE(boss->LaserHitPoints().empty());
+}
+
+TEST(EnemyScenario, UnloadingMidFightLeavesNothingBehind) {
+    EnemyWorld w;
+    auto fight = [&] {
+        for (EnemyType type : {EnemyType::Pistol, EnemyType::Grenader, EnemyType::Shotguner, EnemyType::Sniper,
+                               EnemyType::BossSniper, EnemyType::Demo, EnemyType::BatMelee}) {
+            w.Spawn(type, {static_cast<float>(static_cast<int>(type) % 7) - 3.0f, 0.0f, 8.0f});
+        }
+        w.game.world.RunFor(3.0f);
+        ActiveRoom::Unload();
+        // Nothing pending calls a destroyed enemy; the effects already playing run out.
+        w.game.world.RunFor(11.0f);
+    };
+    fight();
+    const int baseline = w.ObjectCount();
+    engine::LogCapture log;
+    fight();
+    EXPECT_EQ(w.ObjectCount(), baseline);
+
+    for (const auto& line : log.Lines()) EXPECT_NE(line.type, engine::LogType::Error) << line.text;
+}
+
+}  // namespace
