@@ -53,6 +53,7 @@ constexpr const char* kShopPanels = "Background/Scroll/Viewport/Content";
 constexpr const char* kBuyButtons[] = {"Upgrades/Buy Button", "Upgrade/Buy Button"};
 constexpr const char* kPriceLabel = "Price";
 constexpr const char* kCoinsLabel = "Coins/Text";
+constexpr const char* kGameCoinsLabel = "Top/Coins/Text";
 constexpr const char* kJoystick = "Joystick";
 constexpr const char* kPausePanel = "Pause Panel";
 constexpr const char* kResume = "Pause Panel/Resume Button";
@@ -63,6 +64,10 @@ constexpr const char* kEnemyTag = "Enemy";
 constexpr const char* kItemTag = "Item";
 constexpr const char* kExitNames[] = {"Gate"};
 
+// New drops this close to an enemy came out of it.
+constexpr float kDropBurst = 1.5f;
+// How far ahead the autopilot heads when nothing is in sight.
+constexpr float kExploreAhead = 8.0f;
 // A jump of the player's position this far in one frame is a move to another room.
 constexpr float kRoomJump = 3.0f;
 // Walking over a drop picks it up.
@@ -108,6 +113,7 @@ void Autopilot::AfterFrame() {
     const std::vector<GameObject*> canvasObjects = ScreenReader::ShownPages(canvases);
     complete_ = nullptr;
     menu_ = nullptr;
+    game_ = nullptr;
     std::vector<std::string> shown;
     GameObject* top = nullptr;
     const ScreenEntry* topEntry = nullptr;
@@ -121,6 +127,7 @@ void Autopilot::AfterFrame() {
         shown.emplace_back(kScreens[i].label);
         if (kScreens[i].label == std::string_view(PageNames::kComplete)) complete_ = page;
         if (kScreens[i].label == std::string_view(PageNames::kMainMenu)) menu_ = page;
+        if (kScreens[i].label == std::string_view(PageNames::kGame)) game_ = page;
     }
     if (shown != pages_) {
         const std::vector<std::string> before = std::move(pages_);
@@ -135,6 +142,19 @@ void Autopilot::AfterFrame() {
         return;
     }
     if (finished_) return;
+    // "LEVEL world-level", read once the complete page has faded in.
+    if (levelPending_ && complete_ && pendingLevel_ == 0) {
+        const std::vector<long> n = ScreenReader::Numbers(ScreenReader::Text(complete_, kCompleteLevel));
+        if (n.size() >= 2) {
+            pendingWorld_ = n[0];
+            pendingLevel_ = n[1];
+        }
+    }
+    // The coins as last shown: the overlay's counter, else the game page's.
+    for (const auto& [page, label] : {std::pair{ScreenReader::ShownPage(PageNames::kCoinOverlay), kCoinsLabel},
+                                      std::pair{game_, kGameCoinsLabel}}) {
+        if (const auto coins = ScreenReader::Number(ScreenReader::Text(page, label))) shownCoins_ = *coins;
+    }
     if (pause_ > 0) {
         --pause_;
         return;
@@ -165,12 +185,9 @@ void Autopilot::OnPages(const std::vector<std::string>& before, const std::vecto
     };
     const auto appeared = [&](const char* name) { return in(after, name) && !in(before, name); };
     if (appeared(PageNames::kComplete) && !levelPending_) {
-        // "LEVEL world-level"
-        const std::vector<long> n =
-            ScreenReader::Numbers(ScreenReader::Text(complete_, kCompleteLevel));
-        pendingWorld_ = n.size() > 0 ? n[0] : 0;
-        pendingLevel_ = n.size() > 1 ? n[1] : 0;
         levelPending_ = true;
+        pendingWorld_ = 0;
+        pendingLevel_ = 0;
     }
     if (appeared(PageNames::kGameOver)) {
         ++levelDeaths_;
@@ -215,10 +232,7 @@ void Autopilot::Finish(int code, const std::string& line) {
     std::fflush(code == 0 ? out_ : stderr);
 }
 
-long Autopilot::ShownCoins() const {
-    return ScreenReader::Number(ScreenReader::Text(ScreenReader::ShownPage(PageNames::kCoinOverlay), kCoinsLabel))
-        .value_or(0);
-}
+long Autopilot::ShownCoins() const { return shownCoins_; }
 
 bool Autopilot::TapButton(const GameObject* page, const char* path) {
     return TapButton(ScreenReader::TappableButton(page, path));
@@ -334,14 +348,24 @@ void Autopilot::Play(GameObject* game) {
     }
     lastPlayer_ = me;
 
+    std::vector<Vector3> items;
+    for (GameObject* item : itemObjects) items.push_back(item->transform()->position());
+    // Drops burst out of an enemy as it dies: an enemy that new drops appear beside has fallen,
+    // even where its body stays upright.
+    if (items.size() > lastItems_) {
+        for (GameObject* enemy : enemyObjects) {
+            for (const Vector3& item : items) {
+                if (GroundDistance(item, enemy->transform()->position()) <= kDropBurst) fallen_.emplace_back(enemy);
+            }
+        }
+    }
     std::vector<Vector3> enemies;
     for (GameObject* enemy : enemyObjects) {
+        if (std::find(fallen_.begin(), fallen_.end(), enemy) != fallen_.end()) continue;
         const Vector3 feet = enemy->transform()->position();
         const auto top = ScreenReader::DrawnTop(*enemy);
         if (top && *top - feet.y >= kStandingHeight) enemies.push_back(feet);
     }
-    std::vector<Vector3> items;
-    for (GameObject* item : itemObjects) items.push_back(item->transform()->position());
     if (enemies.size() < lastEnemies_ || items.size() < lastItems_) stuck_.Progress(now);
     lastEnemies_ = enemies.size();
     lastItems_ = items.size();
@@ -371,6 +395,11 @@ void Autopilot::Play(GameObject* game) {
         for (GameObject* exit : exitObjects) exits.push_back(exit->transform()->position());
         if (!exits.empty()) target = nearest(exits);
     }
+    if (!target) {
+        // Nothing to go for in sight: on up the screen, the way the rooms lead, until the exit
+        // comes into view.
+        target = me + Vector3(0.0f, 0.0f, kExploreAhead);
+    }
 
     Vector2 direction = target ? path_.Direction(me, *target, arrive) : Vector2::zero;
     if (wanderFrames_ > 0) {
@@ -386,7 +415,10 @@ void Autopilot::Play(GameObject* game) {
         stillSince_ = me;
         stillFrame_ = frames_;
         path_.Forget();
-        direction = wander_;
+        // The finger lifts too: a touch that went down before the joystick could take it
+        // never steers, so the next one starts afresh.
+        steering_.Release();
+        return;
     }
     GameObject* joystick = ScreenReader::ShownElement(game, kJoystick);
     steering_.Steer(direction, joystick ? dynamic_cast<engine::RectTransform*>(joystick->transform()) : nullptr);

@@ -95,6 +95,8 @@ private:
     // This frame's complete page and menu, where the level's figures are read.
     engine::GameObject* complete_ = nullptr;
     engine::GameObject* menu_ = nullptr;
+    engine::GameObject* game_ = nullptr;
+    long shownCoins_ = 0;
 
     // The level the complete page named, printed once the menu shows the rewards.
     bool levelPending_ = false;
@@ -107,6 +109,7 @@ private:
     std::optional<engine::Vector3> lastPlayer_;
     std::size_t lastEnemies_ = 0;
     std::size_t lastItems_ = 0;
+    std::vector<engine::Ref<engine::GameObject>> fallen_;
     engine::Vector3 stillSince_;
     long stillFrame_ = 0;
     int wanderFrames_ = 0;
