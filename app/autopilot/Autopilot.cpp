@@ -64,6 +64,8 @@ constexpr const char* kEnemyTag = "Enemy";
 constexpr const char* kItemTag = "Item";
 constexpr const char* kExitNames[] = {"Gate"};
 
+// A drop this close to the player that vanishes was picked up.
+constexpr float kPickupReach = 1.5f;
 // New drops this close to an enemy came out of it.
 constexpr float kDropBurst = 1.5f;
 // How far ahead the autopilot heads when nothing is in sight.
@@ -343,8 +345,8 @@ void Autopilot::Play(GameObject* game) {
     if (lastPlayer_ && GroundDistance(me, *lastPlayer_) > kRoomJump) {
         stuck_.Progress(now);
         path_.Forget();
-        lastEnemies_ = 0;
         lastItems_ = 0;
+        lastItemPositions_.clear();
     }
     lastPlayer_ = me;
 
@@ -354,11 +356,24 @@ void Autopilot::Play(GameObject* game) {
     // even where its body stays upright.
     if (items.size() > lastItems_) {
         for (GameObject* enemy : enemyObjects) {
+            const bool known = std::find(fallen_.begin(), fallen_.end(), enemy) != fallen_.end();
             for (const Vector3& item : items) {
-                if (GroundDistance(item, enemy->transform()->position()) <= kDropBurst) fallen_.emplace_back(enemy);
+                if (known || GroundDistance(item, enemy->transform()->position()) > kDropBurst) continue;
+                fallen_.emplace_back(enemy);
+                // A kill.
+                stuck_.Progress(now);
+                break;
             }
         }
     }
+    // A pickup: a drop beside the player last frame is gone (drops leaving the picture elsewhere
+    // are no progress).
+    for (const Vector3& was : lastItemPositions_) {
+        if (GroundDistance(was, me) > kPickupReach) continue;
+        const bool still = std::any_of(items.begin(), items.end(), [&](const Vector3& i) { return GroundDistance(i, was) < 0.05f; });
+        if (!still) stuck_.Progress(now);
+    }
+    lastItemPositions_ = items;
     std::vector<Vector3> enemies;
     for (GameObject* enemy : enemyObjects) {
         if (std::find(fallen_.begin(), fallen_.end(), enemy) != fallen_.end()) continue;
@@ -366,8 +381,6 @@ void Autopilot::Play(GameObject* game) {
         const auto top = ScreenReader::DrawnTop(*enemy);
         if (top && *top - feet.y >= kStandingHeight) enemies.push_back(feet);
     }
-    if (enemies.size() < lastEnemies_ || items.size() < lastItems_) stuck_.Progress(now);
-    lastEnemies_ = enemies.size();
     lastItems_ = items.size();
 
     const auto nearest = [&](const std::vector<Vector3>& points) {

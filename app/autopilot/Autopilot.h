@@ -107,9 +107,9 @@ private:
 
     // In play.
     std::optional<engine::Vector3> lastPlayer_;
-    std::size_t lastEnemies_ = 0;
     std::size_t lastItems_ = 0;
     std::vector<engine::Ref<engine::GameObject>> fallen_;
+    std::vector<engine::Vector3> lastItemPositions_;
     engine::Vector3 stillSince_;
     long stillFrame_ = 0;
     int wanderFrames_ = 0;
