@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+// The device through which the autopilot steers.
+enum class AutopilotInput { Joystick, Keyboard, Gamepad };
+
 struct Options {
     bool headless = false;
     bool help = false;
@@ -14,6 +17,10 @@ struct Options {
     std::optional<unsigned> seed;
     std::string dataDir;
     std::string screenshot;
+    // Plays the game through the input devices; ends after `levels` completed levels when set.
+    bool autopilot = false;
+    AutopilotInput autopilotInput = AutopilotInput::Joystick;
+    std::optional<long> levels;
     // Development builds: the content folder to run on instead of the built-in one (authoring, and
     // tests of bad content).
     std::string assetsDir;

@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Options.h"
+#include "app/autopilot/Autopilot.h"
 #include "app/frontend/FrontEnd.h"
 #include "engine/assets/ContentError.h"
 #include "engine/assets/ContentFault.h"
@@ -65,14 +67,17 @@ int Run(const Options& options, engine::Engine& engine, engine::FrontEnd* frontE
             return 3;
         }
         engine.Launch();
+        std::optional<autopilot::Autopilot> pilot;
+        if (options.autopilot) pilot.emplace(options.autopilotInput, options.seed.value_or(0), options.levels);
         // Bad content found while the game runs (a scene loaded in the background, settings read
         // by a component) was logged where it was caught; it still ends the run, after the save.
         while (!interrupted && !engine.quitRequested() && !engine::ContentFault::First() &&
-               (!options.frames || frames < *options.frames)) {
+               (!options.frames || frames < *options.frames) && !(pilot && pilot->Finished())) {
             // Closing the window ends the run as Ctrl-C does.
             if (frontEnd && !frontEnd->PollEvents()) break;
             engine.Step(frontEnd ? frontEnd->NextFrameDelta() : kFrameDelta);
             ++frames;
+            if (pilot) pilot->AfterFrame();
             if (frontEnd) frontEnd->FrameDone();
         }
         // The last frame's picture is taken while its world still stands.
@@ -94,6 +99,7 @@ int Run(const Options& options, engine::Engine& engine, engine::FrontEnd* frontE
             std::fprintf(stderr, "game: %s\n", frontEndError.c_str());
             return 1;
         }
+        if (pilot && pilot->ExitCode() != 0) return pilot->ExitCode();
     } catch (const engine::ContentError& e) {
         std::fprintf(stderr, "game: bad content: %s\n", e.what());
         return 3;

@@ -7,28 +7,14 @@
 #include <set>
 #include <string>
 
+#include "support/GameRun.h"
 #include "support/TestFolder.h"
 #include "TestPaths.h"
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-// Runs the built executable with the given environment settings in front, output and log together.
-RunResult RunGame(const std::string& environment, const std::string& arguments) {
-    const std::string command = environment + " " + std::string(GAME_BINARY_DIR) + "/app/game " + arguments + " 2>&1";
-    RunResult result;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
-    const int status = ::pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+using test_support::RunGame;
+using test_support::RunResult;
 
 // No display at all: nothing for SDL to open a window on.
 const std::string kNoDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
@@ -38,8 +24,8 @@ const std::string kNoDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODR
 TEST(GameFrontEnd, AScreenshotRunDrawsTheLoadingScreenOffscreenAndSaves) {
     test_support::TestFolder folder;
     const std::filesystem::path png = folder / "out.png";
-    const RunResult run = RunGame("SDL_VIDEODRIVER=dummy", "--frames 30 --screenshot " + png.string() + " --data-dir " +
-                                                               (folder / "data").string());
+    const RunResult run = RunGame("--frames 30 --screenshot " + png.string() + " --data-dir " + (folder / "data").string(),
+                                  "SDL_VIDEODRIVER=dummy");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(folder / "data" / "save")) << run.output;
 
@@ -60,8 +46,9 @@ TEST(GameFrontEnd, AScreenshotRunDrawsTheLoadingScreenOffscreenAndSaves) {
 TEST(GameFrontEnd, AScreenshotNeedsNoDisplayAndAFailedWriteIsAnErrorAfterTheSave) {
     test_support::TestFolder folder;
     const RunResult run =
-        RunGame(kNoDisplay, "--headless --frames 2 --screenshot " + (folder / "missing" / "x.png").string() +
-                                " --data-dir " + folder.Path().string());
+        RunGame("--headless --frames 2 --screenshot " + (folder / "missing" / "x.png").string() +
+                    " --data-dir " + folder.Path().string(),
+                kNoDisplay);
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("could not be written"), std::string::npos) << run.output;
     EXPECT_TRUE(std::filesystem::exists(folder / "save")) << "the quit sequence still ran";
@@ -69,7 +56,7 @@ TEST(GameFrontEnd, AScreenshotNeedsNoDisplayAndAFailedWriteIsAnErrorAfterTheSave
 
 TEST(GameFrontEnd, AWindowRunOnTheInvisibleDriverRunsItsFramesAndSavesOnTheWayOut) {
     test_support::TestFolder folder;
-    const RunResult run = RunGame("SDL_VIDEODRIVER=dummy", "--frames 20 --data-dir " + folder.Path().string());
+    const RunResult run = RunGame("--frames 20 --data-dir " + folder.Path().string(), "SDL_VIDEODRIVER=dummy");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("game: 20 frames"), std::string::npos) << run.output;
     EXPECT_TRUE(std::filesystem::exists(folder / "save")) << run.output;
@@ -77,7 +64,7 @@ TEST(GameFrontEnd, AWindowRunOnTheInvisibleDriverRunsItsFramesAndSavesOnTheWayOu
 
 TEST(GameFrontEnd, WithoutADisplayAWindowRunIsRefusedWithAHint) {
     test_support::TestFolder folder;
-    const RunResult run = RunGame(kNoDisplay, "--frames 1 --data-dir " + folder.Path().string());
+    const RunResult run = RunGame("--frames 1 --data-dir " + folder.Path().string(), kNoDisplay);
     EXPECT_EQ(run.exitCode, 2) << run.output;
     EXPECT_NE(run.output.find("no display"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
@@ -87,9 +74,9 @@ TEST(GameFrontEnd, WithoutADisplayAWindowRunIsRefusedWithAHint) {
 
 TEST(GameFrontEnd, WithoutTheFrontEndOnlyHeadlessRunsWithoutScreenshotsAreTaken) {
     test_support::TestFolder folder;
-    EXPECT_EQ(RunGame(kNoDisplay, "--frames 1 --data-dir " + folder.Path().string()).exitCode, 2);
+    EXPECT_EQ(RunGame("--frames 1 --data-dir " + folder.Path().string(), kNoDisplay).exitCode, 2);
     EXPECT_EQ(
-        RunGame(kNoDisplay, "--headless --frames 1 --screenshot x.png --data-dir " + folder.Path().string()).exitCode,
+        RunGame("--headless --frames 1 --screenshot x.png --data-dir " + folder.Path().string(), kNoDisplay).exitCode,
         2);
 }
 

@@ -1,0 +1,440 @@
+#include "app/autopilot/Autopilot.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "app/autopilot/ScreenReader.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
+
+namespace autopilot {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+// What can be on screen, in the order it takes the autopilot's attention (a panel over a page is
+// answered first): a canvas by name, and the element of it that must show. Where a tap answers
+// it, the button to tap, or the second one when the first cannot be tapped.
+struct ScreenEntry {
+    const char* label;
+    const char* canvas;
+    const char* element;
+    const char* tap;
+    const char* orTap;
+};
+const ScreenEntry kScreens[] = {
+    {"Consent", "GDPR Panel", nullptr, "Window/Accept Button", nullptr},
+    {"Rewarded Video", "Dummy Ad Canvas", "Rewarded Video", "Rewarded Video/Get Reward Button",
+     "Rewarded Video/Close Button"},
+    {"Interstitial", "Dummy Ad Canvas", "Interstitial", "Interstitial/Close Button", nullptr},
+    {PageNames::kComplete, PageNames::kComplete, nullptr, "CompleteContent/Continue Button", nullptr},
+    // A revive when the page offers one; else the level starts again.
+    {PageNames::kGameOver, PageNames::kGameOver, nullptr, "Content/Revive Button", "Content/Continue Button"},
+    {PageNames::kSuggestion, PageNames::kSuggestion, nullptr, "Continue Button", nullptr},
+    {PageNames::kCharacters, PageNames::kCharacters, nullptr, nullptr, nullptr},
+    {PageNames::kWeapons, PageNames::kWeapons, nullptr, nullptr, nullptr},
+    {PageNames::kMainMenu, PageNames::kMainMenu, nullptr, nullptr, nullptr},
+    {PageNames::kGame, PageNames::kGame, nullptr, nullptr, nullptr},
+};
+
+// Elements of the pages, by their path below the page.
+constexpr const char* kCompleteLevel = "CompleteContent/Level";
+constexpr const char* kPlay = "Tap To Play/Play Button";
+constexpr const char* kCharacterTab = "Bottom Panel/Character Tab";
+constexpr const char* kWeaponTab = "Bottom Panel/Weapon Tab";
+constexpr const char* kExperienceLevel = "Experience/Level";
+constexpr const char* kShopBack = "Background/Back Button";
+constexpr const char* kShopPanels = "Background/Scroll/Viewport/Content";
+constexpr const char* kBuyButtons[] = {"Upgrades/Buy Button", "Upgrade/Buy Button"};
+constexpr const char* kPriceLabel = "Price";
+constexpr const char* kCoinsLabel = "Coins/Text";
+constexpr const char* kGameCoinsLabel = "Top/Coins/Text";
+constexpr const char* kJoystick = "Joystick";
+constexpr const char* kPausePanel = "Pause Panel";
+constexpr const char* kResume = "Pause Panel/Resume Button";
+
+// World objects, by tag or name.
+constexpr const char* kPlayerTag = "Player";
+constexpr const char* kEnemyTag = "Enemy";
+constexpr const char* kItemTag = "Item";
+constexpr const char* kExitNames[] = {"Gate"};
+
+// A drop this close to the player that vanishes was picked up.
+constexpr float kPickupReach = 1.5f;
+// New drops this close to an enemy came out of it.
+constexpr float kDropBurst = 1.5f;
+// How far ahead the autopilot heads when nothing is in sight.
+constexpr float kExploreAhead = 8.0f;
+// A jump of the player's position this far in one frame is a move to another room.
+constexpr float kRoomJump = 3.0f;
+// Walking over a drop picks it up.
+constexpr float kPickupDistance = 0.2f;
+// Steering without getting this far in kStillFrames means a wall or a crowd holds the player:
+// it then walks a random way for kWanderFrames.
+constexpr float kStillDistance = 0.3f;
+constexpr long kStillFrames = 60;
+constexpr int kWanderFrames = 30;
+
+std::string Joined(const std::vector<std::string>& names) {
+    if (names.empty()) return "none";
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
+// The name itself, or a copy of it made at run time ("Gate(Clone)").
+bool IsNamed(const GameObject& go, std::string_view name) {
+    std::string_view own = go.name();
+    while (own.ends_with("(Clone)")) own.remove_suffix(std::string_view("(Clone)").size());
+    return own == name;
+}
+
+float GroundDistance(const Vector3& a, const Vector3& b) { return Vector2(a.x - b.x, a.z - b.z).magnitude(); }
+
+}  // namespace
+
+Autopilot::Autopilot(AutopilotInput input, unsigned seed, std::optional<long> levels, std::FILE* out)
+    : steering_(input), random_(static_cast<int>(seed)), levels_(levels), out_(out) {}
+
+void Autopilot::AfterFrame() {
+    if (finished_) return;
+    ++frames_;
+    tapper_.Update();
+    const double now = engine::Engine::Get().time().unscaledTime;
+
+    static const std::vector<std::string_view> canvases = [] {
+        std::vector<std::string_view> names;
+        for (const ScreenEntry& entry : kScreens) names.emplace_back(entry.canvas);
+        return names;
+    }();
+    const std::vector<GameObject*> canvasObjects = ScreenReader::ShownPages(canvases);
+    complete_ = nullptr;
+    menu_ = nullptr;
+    game_ = nullptr;
+    std::vector<std::string> shown;
+    GameObject* top = nullptr;
+    const ScreenEntry* topEntry = nullptr;
+    for (std::size_t i = 0; i < std::size(kScreens); ++i) {
+        GameObject* page = canvasObjects[i];
+        if (!page || (kScreens[i].element && !ScreenReader::ShownElement(page, kScreens[i].element))) continue;
+        if (!top) {
+            top = page;
+            topEntry = &kScreens[i];
+        }
+        shown.emplace_back(kScreens[i].label);
+        if (kScreens[i].label == std::string_view(PageNames::kComplete)) complete_ = page;
+        if (kScreens[i].label == std::string_view(PageNames::kMainMenu)) menu_ = page;
+        if (kScreens[i].label == std::string_view(PageNames::kGame)) game_ = page;
+    }
+    if (shown != pages_) {
+        const std::vector<std::string> before = std::move(pages_);
+        pages_ = shown;
+        stuck_.Progress(now);
+        OnPages(before, shown);
+    }
+    if (stuck_.Stuck(now)) {
+        Finish(kStuckExitCode, "autopilot: stuck: no kill, pickup, room change or page change for " +
+                                   std::to_string(static_cast<int>(stuck_.limit())) + " s (pages shown: " +
+                                   Joined(shown) + ")");
+        return;
+    }
+    if (finished_) return;
+    // "LEVEL world-level", read once the complete page has faded in.
+    if (levelPending_ && complete_ && pendingLevel_ == 0) {
+        const std::vector<long> n = ScreenReader::Numbers(ScreenReader::Text(complete_, kCompleteLevel));
+        if (n.size() >= 2) {
+            pendingWorld_ = n[0];
+            pendingLevel_ = n[1];
+        }
+    }
+    // The coins as last shown: the overlay's counter, else the game page's.
+    for (const auto& [page, label] : {std::pair{ScreenReader::ShownPage(PageNames::kCoinOverlay), kCoinsLabel},
+                                      std::pair{game_, kGameCoinsLabel}}) {
+        if (const auto coins = ScreenReader::Number(ScreenReader::Text(page, label))) shownCoins_ = *coins;
+    }
+    if (pause_ > 0) {
+        --pause_;
+        return;
+    }
+    if (!top) {
+        steering_.Release();
+        return;
+    }
+    const std::string page = topEntry->label;
+    if (topEntry->tap) {
+        if (!TapButton(top, topEntry->tap) && topEntry->orTap) TapButton(top, topEntry->orTap);
+    } else if (page == PageNames::kGame) {
+        if (ScreenReader::ShownElement(top, kPausePanel)) {
+            TapButton(top, kResume);
+        } else {
+            Play(top);
+        }
+    } else if (page == PageNames::kCharacters || page == PageNames::kWeapons) {
+        InShopPage(top, page == PageNames::kCharacters);
+    } else if (page == PageNames::kMainMenu) {
+        InMenu(top);
+    }
+}
+
+void Autopilot::OnPages(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+    const auto in = [](const std::vector<std::string>& pages, const char* name) {
+        return std::find(pages.begin(), pages.end(), name) != pages.end();
+    };
+    const auto appeared = [&](const char* name) { return in(after, name) && !in(before, name); };
+    if (appeared(PageNames::kComplete) && !levelPending_) {
+        levelPending_ = true;
+        pendingWorld_ = 0;
+        pendingLevel_ = 0;
+    }
+    if (appeared(PageNames::kGameOver)) {
+        ++levelDeaths_;
+        ++totalDeaths_;
+    }
+    // The menu shows the level's rewards once its figures have settled (see InMenu).
+    if (appeared(PageNames::kMainMenu)) pause_ = kTapPause;
+    if (appeared(PageNames::kGame)) {
+        // Each menu visit shops once, before the next level.
+        shop_ = Shop::Start;
+        cheapest_.reset();
+        lastPlayer_.reset();
+        path_.Forget();
+    }
+    steering_.Release();
+}
+
+void Autopilot::PrintLevel() {
+    levelPending_ = false;
+    ++completed_;
+    lastCoins_ = ShownCoins();
+    const auto experience =
+        ScreenReader::Number(ScreenReader::Text(menu_, kExperienceLevel));
+    lastExperience_ = experience.value_or(0);
+    std::fprintf(out_, "autopilot: level %ld, world %ld: %ld frames, %ld deaths, %ld coins, experience level %ld\n",
+                 pendingLevel_, pendingWorld_, frames_ - levelStartFrame_, levelDeaths_, lastCoins_, lastExperience_);
+    std::fflush(out_);
+    levelStartFrame_ = frames_;
+    levelDeaths_ = 0;
+    if (levels_ && completed_ >= *levels_) {
+        Finish(0, "autopilot: " + std::to_string(completed_) + " levels completed in " + std::to_string(frames_) +
+                      " frames, " + std::to_string(totalDeaths_) + " deaths, " + std::to_string(lastCoins_) +
+                      " coins, experience level " + std::to_string(lastExperience_));
+    }
+}
+
+void Autopilot::Finish(int code, const std::string& line) {
+    steering_.Release();
+    finished_ = true;
+    exitCode_ = code;
+    std::fprintf(code == 0 ? out_ : stderr, "%s\n", line.c_str());
+    std::fflush(code == 0 ? out_ : stderr);
+}
+
+long Autopilot::ShownCoins() const { return shownCoins_; }
+
+bool Autopilot::TapButton(const GameObject* page, const char* path) {
+    return TapButton(ScreenReader::TappableButton(page, path));
+}
+
+bool Autopilot::TapButton(engine::RectTransform* button) {
+    if (!button) return false;
+    // One finger at a time: the joystick's lifts first.
+    if (steering_.Holding()) {
+        steering_.Release();
+        return true;
+    }
+    if (!tapper_.Tap(button)) return true;
+    pause_ = kTapPause;
+    return true;
+}
+
+void Autopilot::InMenu(GameObject* menu) {
+    if (levelPending_) {
+        PrintLevel();
+        if (finished_) return;
+    }
+    switch (shop_) {
+        case Shop::Start:
+        case Shop::OpenCharacters:
+            shop_ = Shop::OpenCharacters;
+            if (TapButton(menu, kCharacterTab)) shop_ = Shop::ReadCharacters;
+            else shop_ = Shop::OpenWeapons;
+            return;
+        case Shop::ReadCharacters:
+        case Shop::OpenWeapons:
+            if (TapButton(menu, kWeaponTab)) shop_ = Shop::ReadWeapons;
+            else shop_ = cheapest_ ? Shop::Buy : Shop::Done;
+            return;
+        case Shop::ReadWeapons:
+        case Shop::Buy:
+            if (!cheapest_) {
+                shop_ = Shop::Done;
+                return;
+            }
+            // Back to the page of the cheapest offer.
+            shop_ = TapButton(menu, cheapest_->page == PageNames::kCharacters ? kCharacterTab : kWeaponTab)
+                        ? Shop::Buy
+                        : Shop::Done;
+            return;
+        case Shop::Done:
+            TapButton(menu, kPlay);
+            return;
+    }
+}
+
+void Autopilot::InShopPage(GameObject* page, bool characters) {
+    if (shop_ == Shop::Buy && cheapest_) {
+        const bool here = cheapest_->page == (characters ? PageNames::kCharacters : PageNames::kWeapons);
+        if (here) {
+            const Offer offer = *cheapest_;
+            cheapest_.reset();
+            if (TapButton(ScreenReader::TappableButton(offer.button.Get()))) return;
+        }
+        shop_ = Shop::Done;
+    } else if (shop_ == Shop::ReadCharacters || shop_ == Shop::ReadWeapons) {
+        ReadOffers(page);
+        if (shop_ == Shop::ReadCharacters) shop_ = Shop::OpenWeapons;
+        else shop_ = cheapest_ ? Shop::Buy : Shop::Done;
+    }
+    if (!TapButton(page, kShopBack)) shop_ = Shop::Done;
+}
+
+void Autopilot::ReadOffers(GameObject* page) {
+    GameObject* panels = ScreenReader::ShownElement(page, kShopPanels);
+    if (!panels) return;
+    const long coins = ShownCoins();
+    const std::string pageName = page->name();
+    engine::Transform* content = panels->transform();
+    for (int i = 0; i < content->childCount(); ++i) {
+        const GameObject* panel = content->GetChild(i)->gameObject();
+        for (const char* buy : kBuyButtons) {
+            engine::RectTransform* button = ScreenReader::TappableButton(panel, buy);
+            if (!button) continue;
+            const auto price = ScreenReader::Number(ScreenReader::Text(button->gameObject(), kPriceLabel));
+            if (!price || *price > coins) continue;
+            if (!cheapest_ || *price < cheapest_->price) cheapest_ = Offer{pageName, button->gameObject(), *price};
+        }
+    }
+}
+
+void Autopilot::Play(GameObject* game) {
+    // One look over the world: the tagged objects and the exits that are drawn.
+    std::vector<GameObject*> players, enemyObjects, itemObjects, exitObjects;
+    engine::Engine::Get().ForEachGameObject(
+        [&](GameObject& go) {
+            std::vector<GameObject*>* into = go.CompareTag(kPlayerTag)  ? &players
+                                             : go.CompareTag(kEnemyTag) ? &enemyObjects
+                                             : go.CompareTag(kItemTag)  ? &itemObjects
+                                                                        : nullptr;
+            for (const char* name : kExitNames) {
+                if (!into && IsNamed(go, name)) into = &exitObjects;
+            }
+            if (into && ScreenReader::IsDrawn(go)) into->push_back(&go);
+        },
+        false);
+    if (players.empty()) {
+        steering_.Release();
+        return;
+    }
+    const double now = engine::Engine::Get().time().unscaledTime;
+    const Vector3 me = players.front()->transform()->position();
+    if (lastPlayer_ && GroundDistance(me, *lastPlayer_) > kRoomJump) {
+        stuck_.Progress(now);
+        path_.Forget();
+        lastItems_ = 0;
+        lastItemPositions_.clear();
+    }
+    lastPlayer_ = me;
+
+    std::vector<Vector3> items;
+    for (GameObject* item : itemObjects) items.push_back(item->transform()->position());
+    // Drops burst out of an enemy as it dies: an enemy that new drops appear beside has fallen,
+    // even where its body stays upright.
+    if (items.size() > lastItems_) {
+        for (GameObject* enemy : enemyObjects) {
+            const bool known = std::find(fallen_.begin(), fallen_.end(), enemy) != fallen_.end();
+            for (const Vector3& item : items) {
+                if (known || GroundDistance(item, enemy->transform()->position()) > kDropBurst) continue;
+                fallen_.emplace_back(enemy);
+                // A kill.
+                stuck_.Progress(now);
+                break;
+            }
+        }
+    }
+    // A pickup: a drop beside the player last frame is gone (drops leaving the picture elsewhere
+    // are no progress).
+    for (const Vector3& was : lastItemPositions_) {
+        if (GroundDistance(was, me) > kPickupReach) continue;
+        const bool still = std::any_of(items.begin(), items.end(), [&](const Vector3& i) { return GroundDistance(i, was) < 0.05f; });
+        if (!still) stuck_.Progress(now);
+    }
+    lastItemPositions_ = items;
+    std::vector<Vector3> enemies;
+    for (GameObject* enemy : enemyObjects) {
+        if (std::find(fallen_.begin(), fallen_.end(), enemy) != fallen_.end()) continue;
+        const Vector3 feet = enemy->transform()->position();
+        const auto top = ScreenReader::DrawnTop(*enemy);
+        if (top && *top - feet.y >= kStandingHeight) enemies.push_back(feet);
+    }
+    lastItems_ = items.size();
+
+    const auto nearest = [&](const std::vector<Vector3>& points) {
+        std::size_t best = 0;
+        float bestDistance = std::numeric_limits<float>::max();
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const float d = GroundDistance(me, points[i]);
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = i;
+            }
+        }
+        return points[best];
+    };
+    std::optional<Vector3> target;
+    float arrive = 0.0f;
+    if (!enemies.empty()) {
+        target = nearest(enemies);
+        arrive = kFiringDistance;
+    } else if (!items.empty()) {
+        target = nearest(items);
+        arrive = kPickupDistance;
+    } else {
+        std::vector<Vector3> exits;
+        for (GameObject* exit : exitObjects) exits.push_back(exit->transform()->position());
+        if (!exits.empty()) target = nearest(exits);
+    }
+    if (!target) {
+        // Nothing to go for in sight: on up the screen, the way the rooms lead, until the exit
+        // comes into view.
+        target = me + Vector3(0.0f, 0.0f, kExploreAhead);
+    }
+
+    Vector2 direction = target ? path_.Direction(me, *target, arrive) : Vector2::zero;
+    if (wanderFrames_ > 0) {
+        --wanderFrames_;
+        direction = wander_;
+    } else if (direction.sqrMagnitude() == 0.0f || GroundDistance(me, stillSince_) > kStillDistance) {
+        stillSince_ = me;
+        stillFrame_ = frames_;
+    } else if (frames_ - stillFrame_ >= kStillFrames) {
+        wander_ = random_.insideUnitCircle();
+        if (wander_.sqrMagnitude() < 1e-4f) wander_ = Vector2(1.0f, 0.0f);
+        wanderFrames_ = kWanderFrames;
+        stillSince_ = me;
+        stillFrame_ = frames_;
+        path_.Forget();
+        // The finger lifts too: a touch that went down before the joystick could take it
+        // never steers, so the next one starts afresh.
+        steering_.Release();
+        return;
+    }
+    GameObject* joystick = ScreenReader::ShownElement(game, kJoystick);
+    steering_.Steer(direction, joystick ? dynamic_cast<engine::RectTransform*>(joystick->transform()) : nullptr);
+}
+
+}  // namespace autopilot

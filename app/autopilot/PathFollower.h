@@ -1,0 +1,48 @@
+#pragma once
+// Walks toward a point along the navigation mesh's path, corner by corner, so walls are walked
+// around rather than into. The path is asked again when the goal moves or every so many frames.
+
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace autopilot {
+
+class PathFollower {
+public:
+    // A corner this close (on the ground) counts as reached.
+    static constexpr float kCornerReached = 0.35f;
+    static constexpr int kReplanFrames = 15;
+
+    // The ground direction (x, z) from `from` toward the next corner on the way to `to` (the last
+    // leg runs to `to` itself, also when it lies off the mesh); the straight line when the mesh has
+    // no path; zero once `to` is within `arrive` with no corner left between.
+    engine::Vector2 Direction(const engine::Vector3& from, const engine::Vector3& to, float arrive);
+    void Forget() { corners_.clear(); }
+    [[nodiscard]] const std::vector<engine::Vector3>& corners() const { return corners_; }
+
+private:
+    void Plan(const engine::Vector3& from, const engine::Vector3& to);
+
+    std::vector<engine::Vector3> corners_;
+    std::size_t next_ = 0;
+    engine::Vector3 goal_;
+    int framesSincePlan_ = 0;
+};
+
+// The run is stuck when nothing moves it on (a kill, a pickup, a room change, a page change) for
+// `limit` seconds of game time.
+class StuckWatch {
+public:
+    explicit StuckWatch(double limit = 120.0) : limit_(limit) {}
+    void Progress(double now) { last_ = now; }
+    [[nodiscard]] bool Stuck(double now) const { return now - last_ >= limit_; }
+    [[nodiscard]] double limit() const { return limit_; }
+
+private:
+    double limit_;
+    double last_ = 0.0;
+};
+
+}  // namespace autopilot

@@ -1,0 +1,136 @@
+#include "app/autopilot/ScreenReader.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DistanceFieldText.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace autopilot {
+
+using engine::GameObject;
+
+namespace {
+
+// Below this a faded element is not taken as shown.
+constexpr float kShownAlpha = 0.5f;
+
+}  // namespace
+
+std::vector<GameObject*> ScreenReader::ShownPages(const std::vector<std::string_view>& names) {
+    std::vector<GameObject*> found(names.size(), nullptr);
+    engine::Engine::Get().ForEachGameObject(
+        [&](GameObject& go) {
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                if (found[i] || go.name() != names[i]) continue;
+                auto* canvas = go.GetComponent<engine::Canvas>();
+                if (canvas && canvas->isActiveAndEnabled() && Alpha(&go) >= kShownAlpha) found[i] = &go;
+            }
+        },
+        false);
+    return found;
+}
+
+GameObject* ScreenReader::ShownPage(std::string_view name) { return ShownPages({name}).front(); }
+
+GameObject* ScreenReader::ShownElement(const GameObject* page, std::string_view path) {
+    if (!page) return nullptr;
+    engine::Transform* t = page->transform()->Find(path);
+    GameObject* go = t ? t->gameObject() : nullptr;
+    if (!go || !go->activeInHierarchy() || Alpha(go) < kShownAlpha) return nullptr;
+    return go;
+}
+
+engine::RectTransform* ScreenReader::TappableButton(const GameObject* page, std::string_view path) {
+    return TappableButton(ShownElement(page, path));
+}
+
+engine::RectTransform* ScreenReader::TappableButton(GameObject* go) {
+    if (!go || !go->activeInHierarchy() || Alpha(go) < kShownAlpha) return nullptr;
+    auto* button = go->GetComponent<engine::Button>();
+    if (!button || !button->isActiveAndEnabled() || !button->IsInteractable()) return nullptr;
+    return dynamic_cast<engine::RectTransform*>(go->transform());
+}
+
+std::string ScreenReader::Text(const GameObject* page, std::string_view path) {
+    GameObject* go = ShownElement(page, path);
+    if (!go) return {};
+    if (auto* text = go->GetComponent<engine::Text>()) return text->text();
+    if (auto* text = go->GetComponent<engine::DistanceFieldText>()) return text->text();
+    return {};
+}
+
+float ScreenReader::Alpha(const GameObject* object) {
+    float alpha = 1.0f;
+    for (const engine::Transform* t = object ? object->transform() : nullptr; t; t = t->parent()) {
+        auto* group = t->gameObject()->GetComponent<engine::CanvasGroup>();
+        if (group && group->isActiveAndEnabled()) alpha *= group->alpha();
+    }
+    return alpha;
+}
+
+bool ScreenReader::IsDrawn(const GameObject& object) {
+    for (const engine::Renderer* r : object.GetComponentsInChildren<engine::Renderer>()) {
+        if (r->isVisible()) return true;
+    }
+    return false;
+}
+
+std::optional<float> ScreenReader::DrawnTop(const GameObject& object) {
+    // Bodies only: lines, trails and sprites (a laser, a hit flash) say nothing of a pose.
+    std::optional<float> top;
+    for (const engine::Renderer* r : object.GetComponentsInChildren<engine::Renderer>()) {
+        if (!dynamic_cast<const engine::MeshRenderer*>(r) && !dynamic_cast<const engine::SkinnedMeshRenderer*>(r)) continue;
+        if (!r->isVisible()) continue;
+        const float y = r->bounds().max().y;
+        if (!top || y > *top) top = y;
+    }
+    return top;
+}
+
+std::vector<long> ScreenReader::Numbers(std::string_view text) {
+    std::vector<long> numbers;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) {
+            ++i;
+            continue;
+        }
+        double value = 0.0;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) value = value * 10 + (text[i++] - '0');
+        if (i + 1 < text.size() && (text[i] == '.' || text[i] == ',') &&
+            std::isdigit(static_cast<unsigned char>(text[i + 1]))) {
+            double scale = 0.1;
+            for (++i; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i, scale /= 10) {
+                value += (text[i] - '0') * scale;
+            }
+        }
+        if (i < text.size() && (text[i] == 'K' || text[i] == 'k')) {
+            value *= 1e3;
+            ++i;
+        } else if (i < text.size() && text[i] == 'M') {
+            value *= 1e6;
+            ++i;
+        }
+        numbers.push_back(std::lround(value));
+    }
+    return numbers;
+}
+
+std::optional<long> ScreenReader::Number(std::string_view text) {
+    const std::vector<long> numbers = Numbers(text);
+    if (numbers.empty()) return std::nullopt;
+    return numbers.front();
+}
+
+}  // namespace autopilot
