@@ -41,6 +41,12 @@ std::atomic<bool> interrupted{false};
 
 void OnSignal(int) { interrupted = true; }
 
+// The one line of a run ended by bad content: the file, the field and what was expected.
+int BadContent(const std::string& fault) {
+    std::fprintf(stderr, "game: bad content: %s\n", fault.c_str());
+    return 3;
+}
+
 // Runs the build's first scene for the asked frames (or until stopped) and quits in order. Without
 // a front end every frame is 1/60 s.
 int Run(const Options& options, engine::Engine& engine, engine::FrontEnd* frontEnd) {
@@ -53,10 +59,7 @@ int Run(const Options& options, engine::Engine& engine, engine::FrontEnd* frontE
         // run before it starts rather than when a level first needs them.
         (void)engine::Physics::gravity();
         (void)engine::NavigationSettings::Current();
-        if (const auto fault = engine::ContentFault::First()) {
-            std::fprintf(stderr, "game: bad content: %s\n", fault->c_str());
-            return 3;
-        }
+        if (const auto fault = engine::ContentFault::First()) return BadContent(*fault);
         const auto& scenes = engine::SceneBuilder::BuildScenes();
         if (scenes.empty()) {
             std::fprintf(stderr, "game: the build lists no scenes (assets/settings/build.json)\n");
@@ -91,18 +94,14 @@ int Run(const Options& options, engine::Engine& engine, engine::FrontEnd* frontE
         // The write's result (and its log line) arrives as a main-thread continuation.
         engine::MainThread::Drain();
         engine::PlayerPrefs::Save();
-        if (const auto fault = engine::ContentFault::First()) {
-            std::fprintf(stderr, "game: bad content: %s\n", fault->c_str());
-            return 3;
-        }
+        if (const auto fault = engine::ContentFault::First()) return BadContent(*fault);
         if (!frontEndFinished) {
             std::fprintf(stderr, "game: %s\n", frontEndError.c_str());
             return 1;
         }
         if (pilot && pilot->ExitCode() != 0) return pilot->ExitCode();
     } catch (const engine::ContentError& e) {
-        std::fprintf(stderr, "game: bad content: %s\n", e.what());
-        return 3;
+        return BadContent(e.what());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "game: %s\n", e.what());
         return 1;

@@ -480,11 +480,11 @@ void SceneBuilder::Install() {
         return scenes[static_cast<std::size_t>(index)];
     };
     hooks.buildSceneCount = [] { return static_cast<int>(BuildScenes().size()); };
-    // Bad content is recorded here too: a scene loaded in the background reports its fault to the
-    // log, and the run still ends on it.
     hooks.prepare = [](const SceneEntry& entry) -> std::shared_ptr<const void> {
-        return ContentFault::Recording([&] { return std::make_shared<Json>(Resources::ReadJson(entry.path)); });
+        return std::make_shared<Json>(Resources::ReadJson(entry.path));
     };
+    // Bad content is recorded here too (as ReadJson does): a scene loaded in the background reports
+    // its fault to the log only, and the run still ends on it.
     hooks.instantiate = [](const std::shared_ptr<const void>& prepared, Scene& scene) {
         const auto& json = *static_cast<const Json*>(prepared.get());
         ContentFault::Recording([&] { BuildScene(json, Resources::FilePath(scene.path()), scene); });

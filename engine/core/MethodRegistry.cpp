@@ -10,7 +10,7 @@ namespace engine {
 struct MethodRegistry::Entry {
     bool (*matches)(const Object*);
     Invoker invoke;
-    void* fn;
+    std::shared_ptr<const void> fn;
 };
 
 static std::map<std::string, std::vector<MethodRegistry::Entry>, std::less<>>& Entries() {
@@ -18,10 +18,11 @@ static std::map<std::string, std::vector<MethodRegistry::Entry>, std::less<>>& E
     return entries;
 }
 
-void MethodRegistry::AddEntry(std::string_view name, bool (*matches)(const Object*), Invoker invoke, void* fn) {
+void MethodRegistry::AddEntry(std::string_view name, bool (*matches)(const Object*), Invoker invoke,
+                              std::shared_ptr<const void> fn) {
     auto& list = Entries()[std::string(name)];
     // Derived classes registered later take precedence over a base class's method of the same name.
-    list.insert(list.begin(), Entry{matches, invoke, fn});
+    list.insert(list.begin(), Entry{matches, invoke, std::move(fn)});
 }
 
 bool MethodRegistry::Call(Object* target, std::string_view method, const MethodArg& arg) {
@@ -30,14 +31,14 @@ bool MethodRegistry::Call(Object* target, std::string_view method, const MethodA
     auto it = entries.find(method);
     if (it == entries.end()) return false;
     for (const Entry& e : it->second) {
-        if (e.matches(target)) return e.invoke(e.fn, target, arg);
+        if (e.matches(target)) return e.invoke(e.fn.get(), target, arg);
     }
     // A listener that names an object reaches the first of its components with that method.
     if (auto* go = dynamic_cast<GameObject*>(target)) {
         const auto components = go->components();
         for (Component* c : components) {
             for (const Entry& e : it->second) {
-                if (e.matches(c)) return e.invoke(e.fn, c, arg);
+                if (e.matches(c)) return e.invoke(e.fn.get(), c, arg);
             }
         }
     }

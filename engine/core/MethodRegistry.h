@@ -4,6 +4,7 @@
 //   ENGINE_METHOD(Initialiser, CheckIfAvailable)
 //   ENGINE_METHOD(BaseEnemyBehavior, OnAnimatorCallback)   // void(EnemyCallbackType)
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -18,7 +19,7 @@ using MethodArg = std::variant<std::monostate, int, float, std::string, Object*>
 
 class MethodRegistry {
 public:
-    using Invoker = bool (*)(void* fn, Object* target, const MethodArg& arg);
+    using Invoker = bool (*)(const void* fn, Object* target, const MethodArg& arg);
 
     // Calls the method on the target; false when the target's type has no method of that name.
     static bool Call(Object* target, std::string_view method, const MethodArg& arg = {});
@@ -30,7 +31,8 @@ public:
     struct Entry;
 
 private:
-    static void AddEntry(std::string_view name, bool (*matches)(const Object*), Invoker invoke, void* fn);
+    static void AddEntry(std::string_view name, bool (*matches)(const Object*), Invoker invoke,
+                         std::shared_ptr<const void> fn);
 
     template <class C>
     static bool Matches(const Object* o) {
@@ -86,11 +88,12 @@ template <class C, class R, class... A>
 bool MethodRegistry::Add(std::string_view name, R (C::*method)(A...)) {
     static_assert(sizeof...(A) <= 1, "methods called by name take at most one argument");
     using Method = R (C::*)(A...);
-    auto* stored = new Method(method);  // lives for the process, like the registration
-    Invoker invoke = [](void* fn, Object* target, const MethodArg& arg) -> bool {
+    // Held by the registration's entry, and freed with it at exit.
+    auto stored = std::make_shared<const Method>(method);
+    Invoker invoke = [](const void* fn, Object* target, const MethodArg& arg) -> bool {
         auto* self = dynamic_cast<C*>(target);
         if (!self) return false;
-        Method m = *static_cast<Method*>(fn);
+        Method m = *static_cast<const Method*>(fn);
         if constexpr (sizeof...(A) == 0) {
             (self->*m)();
             return true;
@@ -102,7 +105,7 @@ bool MethodRegistry::Add(std::string_view name, R (C::*method)(A...)) {
             return true;
         }
     };
-    AddEntry(name, &Matches<C>, invoke, stored);
+    AddEntry(name, &Matches<C>, invoke, std::move(stored));
     return true;
 }
 

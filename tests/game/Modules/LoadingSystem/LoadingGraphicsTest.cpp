@@ -4,6 +4,7 @@
 #include "engine/assets/SceneBuilder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Screen.h"
 #include "engine/core/TestWorld.h"
 #include "engine/core/Transform.h"
@@ -73,6 +74,8 @@ TEST(LoadingGraphics, FadesOutInUnscaledTimeAndGoesWhenTheLoadingHasFinished) {
     module.CreateComponent(nullptr);
     GameObject* canvas = FindCanvas();
     ASSERT_NE(canvas, nullptr);
+    // The canvas is freed at the end of the frame it goes in: only a handle may look at it then.
+    const engine::Ref<GameObject> handle = canvas;
     auto* graphics = canvas->GetComponent<LoadingGraphics>();
     engine::Image* background = graphics->backgroundImage.Get();
     engine::Image* logo = graphics->logo.Get();
@@ -83,7 +86,7 @@ TEST(LoadingGraphics, FadesOutInUnscaledTimeAndGoesWhenTheLoadingHasFinished) {
     EXPECT_NEAR(background->color().a, 0.5f, 1e-4f);
     EXPECT_NEAR(logo->color().a, 0.5f, 1e-4f);
     world.Frame(0.15f);
-    EXPECT_FALSE(canvas->IsAlive());
+    EXPECT_EQ(handle.Get(), nullptr);
     EXPECT_EQ(FindCanvas(), nullptr);
 }
 
