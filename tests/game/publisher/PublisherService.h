@@ -255,12 +255,14 @@ private:
         }
     }
 
-    net_test::LoopbackServer server_;
     mutable std::mutex mutex_;
     std::map<std::string, std::deque<Reply>> scripts_;
     std::map<std::string, std::string> icons_;
     std::map<std::string, int> actionDelays_;
     std::vector<Received> received_;
+    // Last, so it is destroyed first: its handlers write into the members above, and a request
+    // still arriving while the service goes (an ad reloading, say) must find them alive.
+    net_test::LoopbackServer server_;
 };
 
 // A port that accepts a connection and closes it without a word (a dropped request).
