@@ -132,25 +132,20 @@ AndroidJavaObject TambleDataManager::GetCurrentActivity() {
     }
 }
 
-AndroidJavaObject TambleDataManager::GetContentResolver() {
+// One of the current activity's service objects; none without an activity or when the call fails.
+AndroidJavaObject TambleDataManager::GetActivityObject(const char* getter) {
     const AndroidJavaObject activity = GetCurrentActivity();
     if (!activity) return {};
     try {
-        return activity.Call<AndroidJavaObject>("getContentResolver");
+        return activity.Call<AndroidJavaObject>(getter);
     } catch (const std::exception&) {
         return {};
     }
 }
 
-AndroidJavaObject TambleDataManager::GetPackageManager() {
-    const AndroidJavaObject activity = GetCurrentActivity();
-    if (!activity) return {};
-    try {
-        return activity.Call<AndroidJavaObject>("getPackageManager");
-    } catch (const std::exception&) {
-        return {};
-    }
-}
+AndroidJavaObject TambleDataManager::GetContentResolver() { return GetActivityObject("getContentResolver"); }
+
+AndroidJavaObject TambleDataManager::GetPackageManager() { return GetActivityObject("getPackageManager"); }
 
 std::optional<AndroidJavaObject> TambleDataManager::GetContentProviderHelper() {
     try {

@@ -58,6 +58,8 @@ public:
     [[nodiscard]] static engine::sdk::AndroidJavaObject GetCurrentActivity();
     [[nodiscard]] static engine::sdk::AndroidJavaObject GetContentResolver();
     [[nodiscard]] static engine::sdk::AndroidJavaObject GetPackageManager();
+    // The current activity's object of that getter ("getPackageManager", ...), or none.
+    [[nodiscard]] static engine::sdk::AndroidJavaObject GetActivityObject(const char* getter);
     [[nodiscard]] static std::optional<engine::sdk::AndroidJavaObject> GetContentProviderHelper();
     [[nodiscard]] static engine::sdk::AndroidJavaObject GetLaunchIntent(const std::string& packageName,
                                                                         const engine::sdk::AndroidJavaObject& packageManager);
