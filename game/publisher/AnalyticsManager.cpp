@@ -68,7 +68,10 @@ void AnalyticsManager::LogEventGame(const std::string& eventName, const std::vec
 
 std::vector<AnalyticsParameter> AnalyticsManager::ConvertToAnalyticsParameters(const AnalyticsDictionary& parameters) {
     std::vector<AnalyticsParameter> out;
-    for (const auto& [key, value] : parameters) {
+    // A named reference, not a structured binding: the lambda below captures it, which clang
+    // (the sanitized build's compiler) accepts from version 16 only.
+    for (const auto& entry : parameters) {
+        const std::string& key = entry.first;
         std::visit(
             [&](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
@@ -82,7 +85,7 @@ std::vector<AnalyticsParameter> AnalyticsManager::ConvertToAnalyticsParameters(c
                     std::cout << "Unsupported type for key '" << key << "'" << std::endl;
                 }
             },
-            value);
+            entry.second);
     }
     return out;
 }

@@ -33,7 +33,8 @@ void Refusable(F&& f) {
 }  // namespace
 
 int NumberText(const std::uint8_t* data, std::size_t size) {
-    const auto [text, format] = Split(data, size);
+    const auto parts = Split(data, size);
+    const std::string_view text = parts.first, format = parts.second;
     (void)engine::TryParseInt(text);
     (void)engine::TryParseInt64(text);
     (void)engine::TryParseBool(text);
@@ -47,7 +48,8 @@ int NumberText(const std::uint8_t* data, std::size_t size) {
 }
 
 int DateText(const std::uint8_t* data, std::size_t size) {
-    const auto [text, format] = Split(data, size);
+    const auto parts = Split(data, size);
+    const std::string_view text = parts.first, format = parts.second;
     (void)engine::DateTime::TryParse(text);
     (void)engine::DateTime::TryParse(text, engine::DateTimeStyles::RoundtripKind);
     (void)engine::DateTime::TryParseExact(text, format);
