@@ -76,8 +76,10 @@ void ExperienceStarsManager::PlayXpGainedAnimation(int starsAmount, const engine
         ExpStarData star;
         star.data = starsData;
         star.startTime = engine::Time::time();
-        star.startPoint = origin + engine::Vector2(engine::Random::Range(-START_SPREAD, START_SPREAD),
-                                                   engine::Random::Range(-START_SPREAD, START_SPREAD));
+        // One draw per statement, the last coordinate first: the order of a call's arguments is up to the
+        // compiler, and a seeded run must come out the same from every build (this is the order g++ used).
+        const float spreadY = engine::Random::Range(-START_SPREAD, START_SPREAD);
+        star.startPoint = origin + engine::Vector2(engine::Random::Range(-START_SPREAD, START_SPREAD), spreadY);
         const engine::Vector2 direction = engine::Random::insideUnitCircle().normalized();
         if (starsData) {
             star.middlePoint = star.startPoint + direction * starsData->firstStageDistance.Random();

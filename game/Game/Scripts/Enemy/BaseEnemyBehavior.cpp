@@ -197,8 +197,10 @@ void BaseEnemyBehavior::TakeDamage(float damage, const Vector3& projectilePositi
 
     if (now - lastFlotingTextTime >= FLOATING_TEXT_INTERVAL) {
         lastFlotingTextTime = now;
-        const Vector3 offset(engine::Random::Range(-0.3f, 0.3f), stats->HitTextOffsetY(),
-                             engine::Random::Range(-0.1f, 0.1f));
+        // One draw per statement, the last coordinate first: the order of a call's arguments is up to the
+        // compiler, and a seeded run must come out the same from every build (this is the order g++ used).
+        const float offsetZ = engine::Random::Range(-0.1f, 0.1f);
+        const Vector3 offset(engine::Random::Range(-0.3f, 0.3f), stats->HitTextOffsetY(), offsetZ);
         const Vector3 at = Position() + transform()->forward() * stats->HitTextOffsetForward() + offset;
         FloatingTextController::SpawnFloatingText("Hit", "-" + engine::FormatNumber(damage, "F0"), at,
                                                   engine::Quaternion::identity, 1.0f);

@@ -487,7 +487,10 @@ void CharacterBehaviour::TakeDamage(float damage) {
     }
     Vibration::Vibrate(VibrationIntensity::Light);
 
-    const engine::Vector3 offset(engine::Random::Range(-0.3f, 0.3f), 3.75f, engine::Random::Range(-0.1f, 0.1f));
+    // One draw per statement, the last coordinate first: the order of a call's arguments is up to the
+    // compiler, and a seeded run must come out the same from every build (this is the order g++ used).
+    const float offsetZ = engine::Random::Range(-0.1f, 0.1f);
+    const engine::Vector3 offset(engine::Random::Range(-0.3f, 0.3f), 3.75f, offsetZ);
     FloatingTextController::SpawnFloatingText("PlayerHit", "-" + engine::FormatNumber(damage, "F0"),
                                               transform()->position() + offset, engine::Quaternion::identity, 1.0f);
 }

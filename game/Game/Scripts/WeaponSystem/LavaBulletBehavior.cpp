@@ -42,8 +42,10 @@ void LavaBulletBehavior::Initialise(const DuoInt& damagePair, float newSpeed, Ba
     prevPosition = position;
 
     engine::Vector3 landing = target ? target->transform()->position() : transform()->position();
-    landing += engine::Vector3(engine::Random::Range(-LANDING_SCATTER, LANDING_SCATTER), 0.0f,
-                               engine::Random::Range(-LANDING_SCATTER, LANDING_SCATTER));
+    // One draw per statement, the last coordinate first: the order of a call's arguments is up to the
+    // compiler, and a seeded run must come out the same from every build (this is the order g++ used).
+    const float scatterZ = engine::Random::Range(-LANDING_SCATTER, LANDING_SCATTER);
+    landing += engine::Vector3(engine::Random::Range(-LANDING_SCATTER, LANDING_SCATTER), 0.0f, scatterZ);
     const engine::Vector3 from = character ? character->transform()->position() : transform()->position();
     const float f = shootingRadius == 0.0f ? 0.0f : engine::Mathf::Clamp01(engine::Vector3::Distance(from, landing) / shootingRadius);
     const float flightTime = newSpeed > 0.0f ? 1.0f / newSpeed : 0.0f;

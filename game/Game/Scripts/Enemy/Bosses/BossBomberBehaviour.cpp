@@ -191,8 +191,10 @@ void BossBomberBehaviour::ThrowBomb() {
         bomb->SetFlight(horizontal, vertical);
     }
     --shotsAmount;
-    bombPoint = TargetPosition() +
-                Vector3(static_cast<float>(engine::Random::Range(-4, 4)), 0.0f, static_cast<float>(engine::Random::Range(-4, 4)));
+    // One draw per statement, the last coordinate first: the order of a call's arguments is up to the
+    // compiler, and a seeded run must come out the same from every build (this is the order g++ used).
+    const float scatterZ = static_cast<float>(engine::Random::Range(-4, 4));
+    bombPoint = TargetPosition() + Vector3(static_cast<float>(engine::Random::Range(-4, 4)), 0.0f, scatterZ);
     if (shotsAmount <= 0) {
         MoveToPoint(TargetPosition());
         if (auto* animator = Animator()) {
