@@ -310,9 +310,10 @@ TEST(HttpRequestTest, RepliesWithUntrustworthyLengthsAreProtocolErrors) {
 }
 
 TEST(HttpRequestTest, ATransferBelowTheSpeedFloorIsGivenUpBeforeItsTimeout) {
+    // Before the server: its thread may still be in the provider below while the server stops.
+    std::atomic<bool> clientGone{false};
     TestWorld world;
     LoopbackServer server;
-    std::atomic<bool> clientGone{false};
     // Headers at once, then one byte every 1.5 s: under 1 byte/s, well inside the 30 s timeout.
     server.server().Get("/drip", [&](const httplib::Request&, httplib::Response& res) {
         res.set_content_provider(

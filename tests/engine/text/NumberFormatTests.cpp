@@ -205,7 +205,8 @@ TEST(NumberFormat, ArbitraryFormatsEitherFormatOrThrowInvalidArgument) {
             try {
                 (void)FormatNumber(v, format);
                 (void)FormatNumber(static_cast<float>(v), format);
-                (void)FormatNumber(static_cast<std::int64_t>(v), format);
+                // The integer form where the value has one (1e300 has none).
+                (void)FormatNumber(std::fabs(v) < 9e18 ? static_cast<std::int64_t>(v) : std::numeric_limits<std::int64_t>::min(), format);
             } catch (const std::invalid_argument&) {
             }
         }
