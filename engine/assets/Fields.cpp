@@ -53,6 +53,8 @@ std::string FloatToShortest(float value) {
     return s;
 }
 
+Json ShortestFloatJson(float value) { return Json::parse(FloatToShortest(value)); }
+
 std::string DoubleToShortest(double value) {
     char buf[64];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);

@@ -147,6 +147,8 @@ Asset* LoadReferencedAsset(std::string_view path, const std::type_info& expected
 Asset* CreateInlineAsset(const Json& json, const std::type_info& expected, ReadContext& ctx,
                          const std::string& field);
 std::string FloatToShortest(float value);
+// The same as a JSON number (the shortest text read back).
+Json ShortestFloatJson(float value);
 std::string DoubleToShortest(double value);
 
 // Reads fields from one JSON object.
@@ -253,7 +255,7 @@ Json WriteFields(T& source, FieldWriter::Mode mode = FieldWriter::Mode::Runtime)
 // The save objects' text: compact, fields in declaration order.
 template <class T>
 std::string ToJsonText(T& source) {
-    return WriteFields(source).dump();
+    return JsonText(WriteFields(source));
 }
 
 // Lenient read of run-time JSON text into an existing record; false (and a log line from the
@@ -288,12 +290,12 @@ void FieldReader::ReadValue(const Json& j, T& out, const std::string& path) {
             using U = std::underlying_type_t<T>;
             U v{};
             if (!detail::IntegralFrom(j, v)) {
-                Refuse(path, "expected a value of the enumeration, got " + j.dump());
+                Refuse(path, "expected a value of the enumeration, got " + JsonText(j));
                 return;
             }
             if constexpr (NamedEnum<T>) {
                 if (!MetaOf<T>().NameOf(static_cast<std::int64_t>(v))) {
-                    Refuse(path, j.dump() + " is not a value of " + MetaOf<T>().typeName);
+                    Refuse(path, JsonText(j) + " is not a value of " + MetaOf<T>().typeName);
                     return;
                 }
             }
@@ -315,7 +317,7 @@ void FieldReader::ReadValue(const Json& j, T& out, const std::string& path) {
         if (j.is_number()) {
             if (!detail::IntegralFrom(j, out)) {
                 Refuse(path, "expected an integer from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
-                                 std::to_string(std::numeric_limits<T>::max()) + ", got " + j.dump());
+                                 std::to_string(std::numeric_limits<T>::max()) + ", got " + JsonText(j));
             }
         } else {
             Mismatch(path, "an integer", j);
@@ -325,13 +327,13 @@ void FieldReader::ReadValue(const Json& j, T& out, const std::string& path) {
             const double d = j.get<double>();
             if (sizeof(T) == sizeof(float) ? !FitsFloat(d) : !std::isfinite(d)) {
                 Refuse(path, "expected a finite number within the range of a " + std::string(sizeof(T) == 4 ? "float" : "double") +
-                                 ", got " + j.dump());
+                                 ", got " + JsonText(j));
                 return;
             }
             out = static_cast<T>(d);
         } else if (j.is_string() && (j == "Infinity" || j == "-Infinity" || j == "NaN")) {
             // The run-time writer's form of values that are not finite; authored numbers are finite.
-            if (strict()) Fail(path, "expected a finite number, got " + j.dump());
+            if (strict()) Fail(path, "expected a finite number, got " + JsonText(j));
             const std::string s = j.get<std::string>();
             out = s == "NaN" ? std::numeric_limits<T>::quiet_NaN()
                              : (s[0] == '-' ? -std::numeric_limits<T>::infinity() : std::numeric_limits<T>::infinity());
@@ -496,7 +498,7 @@ void FieldReader::ReadReference(const Json& j, Ref<T>& out, const std::string& p
             target = ctx_.resolvePath(j["path"].get<std::string>());
             if (j.contains("index")) {
                 if (!j["index"].is_number() || !detail::IntegralFrom(j["index"], index) || index < 0) {
-                    Fail(path + ".index", "expected a component index of 0 or more, got " + j["index"].dump());
+                    Fail(path + ".index", "expected a component index of 0 or more, got " + JsonText(j["index"]));
                 }
             }
             if (!target && strict()) Fail(path, "no object at path '" + j["path"].get<std::string>() + "'");
@@ -526,7 +528,7 @@ Json FieldWriter::WriteValue(const T& value) const {
     } else if constexpr (std::is_same_v<T, float>) {
         if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
         // Shortest text that reads back as the same float: the save's JSON texts are written this way.
-        return Json::parse(FloatToShortest(value));
+        return ShortestFloatJson(value);
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
         return static_cast<double>(value);

@@ -120,4 +120,6 @@ Json ParseJson(std::string_view text, JsonFault* fault) { return Parse<Json>(tex
 
 nlohmann::json ParsePlainJson(std::string_view text, JsonFault* fault) { return Parse<nlohmann::json>(text, fault); }
 
+std::string JsonText(const Json& j) { return j.dump(); }
+
 }  // namespace engine

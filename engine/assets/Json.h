@@ -29,6 +29,10 @@ struct JsonFault {
 // Parses one JSON document; a discarded value (and the fault, when asked for) when the text is
 // malformed, holds a number beyond a double's range ("1e400") or nests deeper than kMaxJsonDepth.
 Json ParseJson(std::string_view text, JsonFault* fault = nullptr);
+// The compact text of a value. Out of line, so that the many templates which quote a value in a
+// message do not each build the writer.
+std::string JsonText(const Json& j);
+
 // The same for the unordered form (the preference file).
 nlohmann::json ParsePlainJson(std::string_view text, JsonFault* fault = nullptr);
 
