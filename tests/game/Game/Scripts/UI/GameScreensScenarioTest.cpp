@@ -2,29 +2,47 @@
 
 #include <string>
 
+#include "engine/assets/Resources.h"
+#include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/TestWorld.h"
 #include "engine/core/Time.h"
-#include "engine/ui/Text.h"
 #include "engine/input/InputFeeder.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputSystemUIInputModule.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/storage/DataFolder.h"
+#include "engine/ui/Text.h"
+#include "game/ExtraComponents/ControlSystem/Control.h"
+#include "game/ExtraComponents/ControlSystem/Joystick.h"
+#include "game/Game/Scripts/Characters/CharactersController.h"
 #include "game/Game/Scripts/Controllers/GameController.h"
+#include "game/Game/Scripts/Enemy/BaseEnemyBehavior.h"
 #include "game/Game/Scripts/LevelSystem/ActiveRoom.h"
+#include "game/Game/Scripts/LevelSystem/ExitPointBehaviour.h"
 #include "game/Game/Scripts/LevelSystem/LevelController.h"
 #include "game/Game/Scripts/LevelSystem/LevelSave.h"
-#include "game/Game/Scripts/UI/LevelPreviewDefaultBehaviour.h"
-#include "game/Game/Scripts/UI/LevelProgressionPanel.h"
+#include "game/Game/Scripts/Player/CharacterBehaviour.h"
 #include "game/Game/Scripts/Tutorial/ITutorial.h"
 #include "game/Game/Scripts/Tutorial/NavigationArrowController.h"
 #include "game/Game/Scripts/Tutorial/TutorialBaseSave.h"
+#include "game/Game/Scripts/Tutorial/TutorialCanvasController.h"
+#include "game/Game/Scripts/Tutorial/TutorialLabelBehaviour.h"
+#include "game/Game/Scripts/UI/CharacterPanelUI.h"
+#include "game/Game/Scripts/UI/CharacterTab.h"
+#include "game/Game/Scripts/UI/LevelPreviewDefaultBehaviour.h"
+#include "game/Game/Scripts/UI/LevelProgressionPanel.h"
+#include "game/Game/Scripts/UI/UICharactersPanel.h"
 #include "game/Game/Scripts/UI/UIComplete.h"
 #include "game/Game/Scripts/UI/UIGame.h"
+#include "game/Game/Scripts/UI/UIGameOver.h"
 #include "game/Game/Scripts/UI/UIMainMenu.h"
+#include "game/Modules/CurrenciesModule/CurrenciesController.h"
+#include "game/Modules/CurrenciesModule/Currency.h"
 #include "game/Modules/SaveModule/SaveController.h"
+#include "game/Modules/Tween/Easing/Ease.h"
+#include "game/Modules/Tween/Easing/EasingSettings.h"
 #include "game/Modules/Tween/Tween.h"
 #include "game/Modules/UIManager/UIController.h"
 #include "support/TestFolder.h"
@@ -33,20 +51,27 @@ using namespace Vornay;
 
 namespace {
 
-// The game scene as it ships, on a portrait screen; buttons pressed by touch at their points.
+// The game scene as it ships, on a portrait screen; buttons pressed by touch at
+// their points.
 class GameScreensScenarioTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::DataFolder::SetPath(folder.Path());
         engine::Screen::SetSize(540, 960);
         world.Create("Tween")->AddComponent<Tween>()->Initialise(300, 30, 10, false);
+        Ease::Initialise(engine::Resources::Load<EasingSettings>("settings/easing_settings"));
     }
     void TearDown() override {
+        Release();
+        Ease::Initialise(nullptr);
+        Control::Reset();
         SaveController::WaitForWrites();
         SaveController::Reset();
         engine::DataFolder::SetPath({});
     }
     void Load() {
+        // Start-up's movement input: the on-screen joystick on a touchscreen.
+        Control::Initialise(InputType::UIJoystick, nullptr);
         world.LoadScene("scenes/Game");
         // Start-up's event system, which outlives the loading scene.
         engine::GameObject* events = world.Create("EventSystem");
@@ -57,18 +82,24 @@ protected:
     engine::Vector2 PointOf(const std::string& path) {
         engine::Transform* t = UIController::Instance()->transform()->Find(path);
         EXPECT_NE(t, nullptr) << path;
-        return t ? engine::RectTransformUtility::RectToScreenPoint(static_cast<engine::RectTransform*>(t)) : engine::Vector2{};
+        return t ? engine::RectTransformUtility::RectToScreenPoint(static_cast<engine::RectTransform*>(t))
+                 : engine::Vector2{};
     }
-    void Tap(const std::string& path) {
-        const engine::Vector2 at = PointOf(path);
+    void Tap(const std::string& path) { TapAt(PointOf(path)); }
+    void Tap(const engine::Transform* rect) {
+        ASSERT_NE(rect, nullptr);
+        TapAt(engine::RectTransformUtility::RectToScreenPoint(static_cast<const engine::RectTransform*>(rect)));
+    }
+    void TapAt(engine::Vector2 at) {
         engine::InputFeeder::BeginTouch(1, at);
         world.Frame();
         engine::InputFeeder::EndTouch(1);
         world.Frame();
     }
     // A save past the first level's tutorial, at the given level.
-    void PrepareSave(int worldIndex, int levelIndex) {
+    void PrepareSave(int worldIndex, int levelIndex, int coins = 0) {
         SaveController::Initialise(false);
+        SaveController::GetSaveObject<Currency::Save>("currency:0")->amount = coins;
         SaveController::GetSaveObject<TutorialBaseSave>(ITutorial::SaveName(TutorialID::FirstLevel))->isFinished = true;
         auto level = SaveController::GetSaveObject<LevelSave>(LevelSave::SAVE_NAME);
         level->WorldIndex = worldIndex;
@@ -77,12 +108,127 @@ protected:
         SaveController::WaitForWrites();
         SaveController::Reset();
     }
+    // A finger on the on-screen joystick, dragged toward a point on the ground.
+    void SteerToward(const engine::Vector3& target) {
+        const CharacterBehaviour* player = CharacterBehaviour::GetBehaviour();
+        if (!player) return;
+        const engine::Vector3 from = player->transform()->position();
+        engine::Vector2 direction(target.x - from.x, target.z - from.z);
+        if (direction.sqrMagnitude() < 1e-6f) return Release();
+        direction = direction.normalized();
+        // A finger that went down under the overlay, or was held through a room
+        // change, steers nothing: lift it and touch again.
+        if (steering && !(Joystick::Instance() && Joystick::Instance()->IsActive())) Release();
+        if (!steering) {
+            steerStart = PointOf("Game/Joystick");
+            engine::InputFeeder::BeginTouch(kSteerFinger, steerStart);
+            steering = true;
+            return;  // the drag begins on the next frame, or the stick centres on the
+                     // moved point
+        }
+        engine::InputFeeder::MoveTouch(kSteerFinger, steerStart + direction * 240.0f);
+    }
+    void Release() {
+        if (steering) engine::InputFeeder::EndTouch(kSteerFinger);
+        steering = false;
+    }
+    static std::string PlayerAt() {
+        const CharacterBehaviour* player = CharacterBehaviour::GetBehaviour();
+        if (!player) return "nowhere";
+        const engine::Vector3 p = player->transform()->position();
+        return "(" + std::to_string(p.x) + ", " + std::to_string(p.z) + ")";
+    }
+    static float GroundDistance(const engine::Vector3& a, const engine::Vector3& b) {
+        return engine::Vector2(a.x - b.x, a.z - b.z).magnitude();
+    }
+    // Walks up to the enemy until the gun brings it down; false if it still
+    // stands.
+    bool KillEnemy(BaseEnemyBehavior* enemy, int maxFrames = 1800) {
+        engine::Ref<BaseEnemyBehavior> target = enemy;
+        const bool killed = world.RunUntil(
+            [&] {
+                BaseEnemyBehavior* e = target.Get();
+                if (!e || e->IsDead()) return true;
+                if (CharacterBehaviour::IsDead()) return false;
+                const CharacterBehaviour* player = CharacterBehaviour::GetBehaviour();
+                if (player && GroundDistance(player->transform()->position(), e->transform()->position()) > 3.5f) {
+                    SteerToward(e->transform()->position());
+                } else {
+                    Release();
+                }
+                return false;
+            },
+            maxFrames);
+        Release();
+        return killed;
+    }
+    // Walks into the room's open exit; true once the room (or the level) was
+    // left.
+    bool WalkOut(int maxFrames = 1800) {
+        const int room = LevelController::CurrentRoomIndex();
+        const bool left = world.RunUntil(
+            [&] {
+                if (LevelController::CurrentRoomIndex() != room || !LevelController::IsGameplayActive()) return true;
+                const auto exits = ActiveRoom::ExitPoints();
+                if (!exits.empty()) SteerToward(exits.front()->transform()->position());
+                return false;
+            },
+            maxFrames);
+        Release();
+        if (!left && !CharacterBehaviour::IsDead()) {
+            ADD_FAILURE() << "room " << room << " not left: " << ActiveRoom::ExitPoints().size() << " exits, "
+                          << ActiveRoom::GetAliveEnemies().size() << " enemies alive, the player at " << PlayerAt();
+        }
+        return left;
+    }
+
+    // Clears the room enemy by enemy, then walks out of it.
+    bool PlayRoom() {
+        for (int guard = 0; guard < 20; ++guard) {
+            BaseEnemyBehavior* nearest = nullptr;
+            const CharacterBehaviour* player = CharacterBehaviour::GetBehaviour();
+            for (BaseEnemyBehavior* enemy : ActiveRoom::GetAliveEnemies()) {
+                if (enemy->IsAwaitingEntrance() || !player) continue;
+                const engine::Vector3 at = player->transform()->position();
+                if (!nearest || GroundDistance(at, enemy->transform()->position()) <
+                                    GroundDistance(at, nearest->transform()->position())) {
+                    nearest = enemy;
+                }
+            }
+            if (!nearest) break;
+            if (!KillEnemy(nearest)) {
+                if (!CharacterBehaviour::IsDead()) {
+                    ADD_FAILURE() << nearest->gameObject()->name() << " still stands, the player at " << PlayerAt();
+                }
+                return false;
+            }
+        }
+        return WalkOut();
+    }
+    // Plays the rooms of the level until it ends; false if the player died first.
+    bool PlayLevel() {
+        for (int room = 0; room < 6 && LevelController::IsGameplayActive(); ++room) {
+            if (!PlayRoom()) return false;
+        }
+        return !LevelController::IsGameplayActive();
+    }
+    template <class Page>
+    bool WaitForPage(int frames = 600) {
+        return world.RunUntil([] { return UIController::GetPage<Page>()->IsPageDisplayed(); }, frames);
+    }
+    static engine::Transform* Element(const std::string& path) {
+        return UIController::Instance()->transform()->Find(path);
+    }
+
     std::shared_ptr<TutorialBaseSave> FirstLevelSave() {
         return SaveController::GetSaveObject<TutorialBaseSave>(ITutorial::SaveName(TutorialID::FirstLevel));
     }
 
+    static constexpr int kSteerFinger = 7;
     test_support::TestFolder folder;
     engine::TestWorld world;
+    bool steering = false;
+    engine::Vector2 steerStart;
 };
 
 }  // namespace
@@ -130,7 +276,12 @@ TEST_F(GameScreensScenarioTest, PlayStartsTheSavedLevelAndThePauseExitBringsTheM
     world.RunFor(0.5f);
     EXPECT_TRUE(UIController::GetPage<UIGame>()->IsPageDisplayed());
     EXPECT_FALSE(UIController::GetPage<UIMainMenu>()->IsPageDisplayed());
-    EXPECT_EQ(UIController::Instance()->transform()->Find("Game/Top/Area")->gameObject()->GetComponent<engine::Text>()->text(),
+    EXPECT_EQ(UIController::Instance()
+                  ->transform()
+                  ->Find("Game/Top/Area")
+                  ->gameObject()
+                  ->GetComponent<engine::Text>()
+                  ->text(),
               "AREA 1-2");
 
     Tap("Game/Pause Button");
@@ -142,4 +293,151 @@ TEST_F(GameScreensScenarioTest, PlayStartsTheSavedLevelAndThePauseExitBringsTheM
     EXPECT_FALSE(GameController::IsGameActive());
     EXPECT_TRUE(LevelController::IsLevelLoaded());
     EXPECT_FALSE(LevelController::IsGameplayActive());
+}
+
+TEST_F(GameScreensScenarioTest, AFreshSaveTeachesTheFirstLevelThenTheMenuLoadsTheNextOne) {
+    Load();
+    // Level 1 starts by itself: no menu, the game page, the tutorial active.
+    ASSERT_TRUE(world.RunUntil([] { return LevelController::IsGameplayActive(); }, 240));
+    world.RunFor(0.5f);
+    EXPECT_FALSE(UIController::GetPage<UIMainMenu>()->IsPageDisplayed());
+    EXPECT_TRUE(UIController::GetPage<UIGame>()->IsPageDisplayed());
+    EXPECT_TRUE(FirstLevelSave()->isActive);
+    EXPECT_FALSE(Element("Game/Pause Button")->gameObject()->activeSelf());
+
+    // An arrow and a label lead to the room's one enemy; the exit stays shut.
+    const auto enemies = ActiveRoom::GetAliveEnemies();
+    ASSERT_EQ(enemies.size(), 1u);
+    ASSERT_EQ(NavigationArrowController::ActiveArrowsCount(), 1);
+    EXPECT_TRUE(NavigationArrowController::ActiveArrows()[0]->IsArrowFixed());
+    auto labels = engine::FindObjectsOfType<TutorialLabelBehaviour>();
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0]->ParentTransform(), enemies[0]->transform());
+    ASSERT_EQ(ActiveRoom::ExitPoints().size(), 1u);
+    ExitPointBehaviour* exit = ActiveRoom::ExitPoints()[0];
+    EXPECT_FALSE(exit->IsExitActivated());
+
+    // The kill opens the exit; the label goes and the arrow turns to the exit.
+    ASSERT_TRUE(KillEnemy(enemies[0]));
+    world.Frame();
+    EXPECT_TRUE(exit->IsExitActivated());
+    EXPECT_TRUE(engine::FindObjectsOfType<TutorialLabelBehaviour>().empty());
+    ASSERT_EQ(NavigationArrowController::ActiveArrowsCount(), 1);
+    EXPECT_EQ(
+        GroundDistance(NavigationArrowController::ActiveArrows()[0]->TargetPosition(), exit->transform()->position()),
+        0.0f);
+    EXPECT_FALSE(FirstLevelSave()->isFinished);
+
+    // Through the exit the tutorial is done and the pause button is back.
+    ASSERT_TRUE(WalkOut());
+    EXPECT_TRUE(FirstLevelSave()->isFinished);
+    EXPECT_EQ(LevelController::CurrentRoomIndex(), 1);
+    EXPECT_TRUE(Element("Game/Pause Button")->gameObject()->activeSelf());
+
+    // The rest of the level, the complete page and Continue: the menu with level
+    // 2 behind it.
+    ASSERT_TRUE(PlayLevel());
+    ASSERT_TRUE(WaitForPage<UIComplete>());
+    world.RunFor(1.5f);
+    Tap("Complete/CompleteContent/Continue Button");
+    ASSERT_TRUE(WaitForPage<UIMainMenu>());
+    world.RunFor(1.0f);
+    EXPECT_FALSE(UIController::GetPage<UIComplete>()->IsPageDisplayed());
+    EXPECT_TRUE(LevelController::IsLevelLoaded());
+    EXPECT_FALSE(LevelController::IsGameplayActive());
+    EXPECT_EQ(LevelController::GetCurrentAreaText(), "AREA 1-2");
+    EXPECT_EQ(Element("Main Menu/Area And Power/Area")->gameObject()->GetComponent<engine::Text>()->text(), "AREA 1-2");
+}
+
+TEST_F(GameScreensScenarioTest, PlayFromTheMenuCompletesTheLevelAndContinueReturnsWithTheNextLevelLoaded) {
+    PrepareSave(0, 0);
+    Load();
+    ASSERT_TRUE(WaitForPage<UIMainMenu>());
+    world.RunFor(0.5f);
+    EXPECT_FALSE(LevelController::IsGameplayActive());
+    Tap("Main Menu/Tap To Play/Play Button");
+    ASSERT_TRUE(world.RunUntil([] { return LevelController::IsGameplayActive(); }, 240));
+    // Past its tutorial, the first level's exit opens once the room is clear.
+    EXPECT_EQ(NavigationArrowController::ActiveArrowsCount(), 0);
+    ASSERT_TRUE(PlayLevel());
+    ASSERT_TRUE(WaitForPage<UIComplete>());
+    EXPECT_FALSE(UIController::GetPage<UIGame>()->IsPageDisplayed());
+    world.RunFor(1.5f);
+    EXPECT_EQ(Element("Complete/CompleteContent/Level")->gameObject()->GetComponent<engine::Text>()->text(),
+              "LEVEL 1-1");
+    EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 100);
+    Tap("Complete/CompleteContent/Continue Button");
+    ASSERT_TRUE(WaitForPage<UIMainMenu>());
+    world.RunFor(1.0f);
+    EXPECT_EQ(LevelController::GetCurrentAreaText(), "AREA 1-2");
+    EXPECT_TRUE(LevelController::IsLevelLoaded());
+}
+
+TEST_F(GameScreensScenarioTest, EarnedCoinsLeadTheCharacterTutorialToThePurchase) {
+    PrepareSave(0, 1, 100);
+    Load();
+    ASSERT_TRUE(WaitForPage<UIMainMenu>());
+    world.RunFor(0.5f);
+    // Step 1: the character tab is lifted with the pointer on it; the weapon tab
+    // waits.
+    UIMainMenu* menu = UIController::GetPage<UIMainMenu>();
+    engine::RectTransform* tab = menu->CharacterTab()->RectTransform();
+    ASSERT_TRUE(TutorialCanvasController::IsActive());
+    EXPECT_EQ(TutorialCanvasController::LiftedElement(), tab);
+    Tap(tab);
+    ASSERT_TRUE(WaitForPage<UICharactersPanel>());
+    world.RunFor(1.5f);
+    // Step 2: the first character's panel is lifted; its buy button buys the
+    // upgrade.
+    CharacterPanelUI* panel = UIController::GetPage<UICharactersPanel>()->GetPanel(CharacterType::Character_01);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(TutorialCanvasController::LiftedElement(), panel->RectTransform());
+    const int level = CharactersController::GetCharacter(CharacterType::Character_01)->GetCurrentUpgradeIndex();
+    Tap(panel->UpgradeButtonTransform());
+    world.Frame();
+    EXPECT_EQ(CharactersController::GetCharacter(CharacterType::Character_01)->GetCurrentUpgradeIndex(), level + 1);
+    EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 60);
+    EXPECT_TRUE(
+        SaveController::GetSaveObject<TutorialBaseSave>(ITutorial::SaveName(TutorialID::CharacterUpgrade))->isFinished);
+    EXPECT_FALSE(TutorialCanvasController::IsActive());
+    EXPECT_EQ(panel->transform()->parent(),
+              UIController::GetPage<UICharactersPanel>()->transform()->Find("Background/Scroll/Viewport/Content"));
+}
+
+TEST_F(GameScreensScenarioTest, DeathOpensGameOverAndItsContinueReplaysTheLevelFromTheMenu) {
+    PrepareSave(0, 1, 30);
+    Load();
+    ASSERT_TRUE(WaitForPage<UIMainMenu>());
+    world.RunFor(0.5f);
+    Tap("Main Menu/Tap To Play/Play Button");
+    ASSERT_TRUE(world.RunUntil([] { return LevelController::IsGameplayActive(); }, 240));
+    // Standing toe to toe with the first room's biters is more than the first
+    // character survives.
+    EXPECT_FALSE(PlayLevel());
+    ASSERT_TRUE(WaitForPage<UIGameOver>());
+    EXPECT_TRUE(CharacterBehaviour::IsDead());
+    EXPECT_FALSE(UIController::GetPage<UIGame>()->IsPageDisplayed());
+    // No rewarded ad can show here, so no revive is offered; Continue answers
+    // after its text.
+    EXPECT_FALSE(Element("Game Over/Content/Revive Button")->gameObject()->activeSelf());
+    world.RunFor(1.0f);
+    Tap("Game Over/Content/Continue Button");
+    EXPECT_TRUE(UIController::GetPage<UIGameOver>()->IsPageDisplayed());
+    world.RunFor(3.0f);
+    Tap("Game Over/Content/Continue Button");
+    ASSERT_TRUE(WaitForPage<UIMainMenu>());
+    world.RunFor(1.0f);
+    EXPECT_FALSE(UIController::GetPage<UIGameOver>()->IsPageDisplayed());
+    // The same level, from its first room, with nothing banked.
+    EXPECT_TRUE(LevelController::IsLevelLoaded());
+    EXPECT_FALSE(LevelController::IsGameplayActive());
+    EXPECT_EQ(LevelController::GetCurrentAreaText(), "AREA 1-2");
+    EXPECT_EQ(LevelController::CurrentRoomIndex(), 0);
+    EXPECT_EQ(LevelController::GetLevelSave()->LevelIndex, 1);
+    EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 30);
+    // Play again: the level restarts with a living character.
+    Tap("Main Menu/Tap To Play/Play Button");
+    ASSERT_TRUE(world.RunUntil([] { return LevelController::IsGameplayActive(); }, 240));
+    EXPECT_FALSE(CharacterBehaviour::IsDead());
+    EXPECT_EQ(ActiveRoom::GetAliveEnemies().size(), ActiveRoom::GetRoomData()->enemyEntities.size());
 }
