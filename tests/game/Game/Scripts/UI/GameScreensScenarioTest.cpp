@@ -40,6 +40,7 @@
 #include "game/Game/Scripts/UI/UIMainMenu.h"
 #include "game/Modules/CurrenciesModule/CurrenciesController.h"
 #include "game/Modules/CurrenciesModule/Currency.h"
+#include "game/Modules/PoolManager/PoolManager.h"
 #include "game/Modules/SaveModule/SaveController.h"
 #include "game/Modules/Tween/Easing/Ease.h"
 #include "game/Modules/Tween/Easing/EasingSettings.h"
@@ -265,6 +266,62 @@ TEST_P(MenuStripScenarioTest, TheMenuStripShowsTheWorldsLevelsDoneCurrentAndLock
 INSTANTIATE_TEST_SUITE_P(Worlds, MenuStripScenarioTest,
                          ::testing::Values(StripCase{0, 1, true}, StripCase{1, 0, false}),
                          [](const auto& info) { return "World" + std::to_string(info.param.world + 1); });
+
+TEST_F(GameScreensScenarioTest, TheStripRebuildsItsRowInOrderAsTheWorldsLevelTypesChange) {
+    PrepareSave(0, 1);
+    Load();
+    ASSERT_TRUE(WaitForPage<UIMainMenu>());
+    LevelProgressionPanel* strip = UIController::GetPage<UIMainMenu>()->LevelProgressionPanel();
+    auto& levels = LevelController::LevelsDatabase()->worlds[0]->levels;
+    const LevelData level = levels.front();
+    // The row as shown: the shown children of the container, in order, by what they are.
+    auto row = [strip] {
+        std::string shown;
+        for (engine::Transform* child : strip->levelPreviewContainer->children()) {
+            if (!child->gameObject()->activeSelf()) continue;
+            if (child->gameObject() == strip->currentWorldObject.Get()) {
+                shown += "W";
+            } else if (child->gameObject() == strip->nextWorldObject.Get()) {
+                shown += "N";
+            } else if (auto* preview = child->gameObject()->GetComponent<LevelPreviewDefaultBehaviour>()) {
+                shown += preview->selectedImage->activeSelf()       ? "c"
+                         : preview->circleLockedImage->activeSelf() ? "l"
+                                                                    : "d";
+            } else {
+                shown += "B";
+            }
+        }
+        return shown;
+    };
+    struct Case {
+        std::vector<LevelType> types;
+        int current;
+        const char* row;
+    };
+    const Case cases[] = {
+        {{LevelType::Default, LevelType::Boss, LevelType::Default, LevelType::Default, LevelType::Boss}, 3, "WdBdcBN"},
+        {{LevelType::Boss, LevelType::Default, LevelType::Default}, 0, "WBllN"},
+        {{LevelType::Default, LevelType::Default, LevelType::Boss, LevelType::Default}, 1, "WdcBlN"},
+        {{LevelType::Default, LevelType::Boss, LevelType::Default, LevelType::Default, LevelType::Boss}, 4, "WdBddBN"},
+    };
+    int made = -1;
+    for (const Case& c : cases) {
+        levels.assign(c.types.size(), level);
+        for (std::size_t i = 0; i < c.types.size(); ++i) levels[i].type = c.types[i];
+        ActiveRoom::SetLevelData(0, c.current);
+        strip->LoadPanel();
+        EXPECT_EQ(row(), c.row);
+        ASSERT_EQ(strip->PreviewCases().size(), c.types.size());
+        EXPECT_EQ(strip->arrowRectTransform->parent(),
+                  strip->PreviewCases()[static_cast<std::size_t>(c.current)].RectTransform());
+        // Past the first row of five, the pools hold enough of each kind: nothing new is made.
+        if (made < 0) {
+            made = PoolManager::SpawnedObjectAmount();
+        } else {
+            EXPECT_EQ(PoolManager::SpawnedObjectAmount(), made) << c.row;
+        }
+    }
+}
 
 TEST_F(GameScreensScenarioTest, PlayStartsTheSavedLevelAndThePauseExitBringsTheMenuBackWithItReloaded) {
     PrepareSave(0, 1);
