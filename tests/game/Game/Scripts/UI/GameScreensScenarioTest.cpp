@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/assets/Resources.h"
@@ -8,14 +9,24 @@
 #include "engine/core/Screen.h"
 #include "engine/core/TestWorld.h"
 #include "engine/core/Time.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/InputFeeder.h"
+#include "engine/input/InputSystem.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputSystemUIInputModule.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "game/ExtraComponents/ControlSystem/Control.h"
+#include "game/ExtraComponents/ControlSystem/GamepadData.h"
 #include "game/ExtraComponents/ControlSystem/Joystick.h"
+#include "game/ExtraComponents/ControlSystem/UIGamepadButton.h"
+#include "game/ExtraComponents/Upgrades/UpgradeSavableObject.h"
+#include "game/Game/Scripts/UI/UIWeaponPage.h"
+#include "game/Game/Scripts/UI/WeaponPanelUI.h"
+#include "game/Game/Scripts/UI/WeaponTab.h"
+#include "game/Game/Scripts/WeaponSystem/WeaponsController.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/Game/Scripts/Characters/CharactersController.h"
 #include "game/Game/Scripts/Controllers/GameController.h"
 #include "game/Game/Scripts/Enemy/BaseEnemyBehavior.h"
@@ -66,13 +77,15 @@ protected:
         Release();
         Ease::Initialise(nullptr);
         Control::Reset();
+        if (pad) engine::InputSystem::RemoveDevice(pad);
         SaveController::WaitForWrites();
         SaveController::Reset();
         engine::DataFolder::SetPath({});
     }
-    void Load() {
-        // Start-up's movement input: the on-screen joystick on a touchscreen.
-        Control::Initialise(InputType::UIJoystick, nullptr);
+    void Load(InputType input = InputType::UIJoystick) {
+        // Start-up's movement input: the on-screen joystick on a touchscreen, or a gamepad.
+        if (input == InputType::Gamepad) pad = engine::InputSystem::AddDevice<engine::Gamepad>();
+        Control::Initialise(input, input == InputType::Gamepad ? &gamepadData : nullptr);
         world.LoadScene("scenes/Game");
         // Start-up's event system, which outlives the loading scene.
         engine::GameObject* events = world.Create("EventSystem");
@@ -98,8 +111,9 @@ protected:
         world.Frame();
     }
     // A save past the first level's tutorial, at the given level.
-    void PrepareSave(int worldIndex, int levelIndex, int coins = 0) {
+    void PrepareSave(int worldIndex, int levelIndex, int coins = 0, const std::function<void()>& more = {}) {
         SaveController::Initialise(false);
+        if (more) more();
         SaveController::GetSaveObject<Currency::Save>("currency:0")->amount = coins;
         SaveController::GetSaveObject<TutorialBaseSave>(ITutorial::SaveName(TutorialID::FirstLevel))->isFinished = true;
         auto level = SaveController::GetSaveObject<LevelSave>(LevelSave::SAVE_NAME);
@@ -225,7 +239,21 @@ protected:
         return SaveController::GetSaveObject<TutorialBaseSave>(ITutorial::SaveName(TutorialID::FirstLevel));
     }
 
+    // One press of a pad button, down on one frame and up on the next.
+    void Press(const engine::ButtonControl& button) {
+        engine::InputFeeder::Press(button);
+        world.Frame();
+        engine::InputFeeder::Release(button);
+        world.Frame();
+    }
+    static bool Focused(const std::string& path) {
+        engine::Transform* t = Element(path);
+        return t && t->gameObject()->GetComponent<UIGamepadButton>()->isInFocus;
+    }
+
     static constexpr int kSteerFinger = 7;
+    engine::Gamepad* pad = nullptr;
+    GamepadData gamepadData;
     test_support::TestFolder folder;
     engine::TestWorld world;
     bool steering = false;
@@ -497,4 +525,119 @@ TEST_F(GameScreensScenarioTest, DeathOpensGameOverAndItsContinueReplaysTheLevelF
     ASSERT_TRUE(world.RunUntil([] { return LevelController::IsGameplayActive(); }, 240));
     EXPECT_FALSE(CharacterBehaviour::IsDead());
     EXPECT_EQ(ActiveRoom::GetAliveEnemies().size(), ActiveRoom::GetRoomData()->enemyEntities.size());
+}
+
+TEST_F(GameScreensScenarioTest, AGamepadWalksThePagesAndStepsBetweenTheUnlockedWeapons) {
+    // The first two weapons unlocked; the menu at the first level, so no upgrade tutorial cues.
+    PrepareSave(0, 0, 0, [] { SaveController::GetSaveObject<UpgradeSavableObject>("upgrades:Shotgun")->upgradeLevel = 1; });
+    Load(InputType::Gamepad);
+    ASSERT_TRUE(WaitForPage<UIMainMenu>());
+    world.RunFor(0.5f);
+
+    // RB opens the weapons page; its panels take the pad, the menu's buttons do not.
+    Press(pad->rightShoulder());
+    ASSERT_TRUE(WaitForPage<UIWeaponPage>());
+    world.RunFor(1.5f);
+    EXPECT_FALSE(UIController::GetPage<UIMainMenu>()->IsPageDisplayed());
+    ASSERT_EQ(WeaponsController::SelectedWeaponIndex(), 0);
+    Press(pad->buttonSouth());
+    world.RunFor(0.5f);
+    EXPECT_FALSE(LevelController::IsGameplayActive());  // not the menu's Play
+
+    // Right to the unlocked second weapon, not on to the locked third; left back to the first.
+    UIWeaponPage* page = UIController::GetPage<UIWeaponPage>();
+    engine::RectTransform* content = page->ScrollView()->content();
+    Press(pad->dpad().right());
+    EXPECT_EQ(WeaponsController::SelectedWeaponIndex(), 1);
+    const float second = page->GetPanel(WeaponType::Shotgun)->RectTransform()->anchoredPosition().x;
+    EXPECT_FLOAT_EQ(content->anchoredPosition().x,
+                    std::clamp(UIUpgradesPageBase::ScrollTargetX(second), -content->rect().width, 0.0f));
+    Press(pad->dpad().right());
+    EXPECT_EQ(WeaponsController::SelectedWeaponIndex(), 1);
+    Press(pad->dpad().left());
+    Press(pad->dpad().left());
+    EXPECT_EQ(WeaponsController::SelectedWeaponIndex(), 0);
+
+    // B goes back to the menu, LB to the characters page and B back again.
+    Press(pad->buttonEast());
+    ASSERT_TRUE(WaitForPage<UIMainMenu>());
+    world.RunFor(1.0f);
+    EXPECT_FALSE(UIController::GetPage<UIWeaponPage>()->IsPageDisplayed());
+    Press(pad->leftShoulder());
+    ASSERT_TRUE(WaitForPage<UICharactersPanel>());
+    world.RunFor(1.5f);
+    Press(pad->buttonEast());
+    ASSERT_TRUE(WaitForPage<UIMainMenu>());
+    world.RunFor(1.0f);
+    // And A on the menu is Play.
+    Press(pad->buttonSouth());
+    EXPECT_TRUE(world.RunUntil([] { return LevelController::IsGameplayActive(); }, 240));
+}
+
+TEST_F(GameScreensScenarioTest, AGamepadFollowsTheCharacterTutorialsHighlightsToThePurchase) {
+    PrepareSave(0, 1, 100);
+    Load(InputType::Gamepad);
+    ASSERT_TRUE(WaitForPage<UIMainMenu>());
+    world.RunFor(0.5f);
+    // Step 1: the tab is lifted and only it answers the pad.
+    UIMainMenu* menu = UIController::GetPage<UIMainMenu>();
+    ASSERT_EQ(TutorialCanvasController::LiftedElement(), menu->CharacterTab()->RectTransform());
+    EXPECT_TRUE(menu->CharacterTab()->GamepadButton()->isInFocus);
+    EXPECT_FALSE(menu->WeaponTab()->GamepadButton()->isInFocus);
+    EXPECT_FALSE(Focused("Main Menu/Tap To Play/Play Button"));
+    EXPECT_FALSE(Focused("Main Menu/Settings Button"));
+    Press(pad->buttonSouth());
+    Press(pad->rightShoulder());
+    world.RunFor(0.5f);
+    EXPECT_TRUE(menu->IsPageDisplayed());
+    EXPECT_FALSE(LevelController::IsGameplayActive());
+
+    Press(pad->leftShoulder());
+    ASSERT_TRUE(WaitForPage<UICharactersPanel>());
+    world.RunFor(1.5f);
+    // Step 2: the first character's panel is lifted, its buy button highlighted, Back silenced.
+    UICharactersPanel* page = UIController::GetPage<UICharactersPanel>();
+    CharacterPanelUI* panel = page->GetPanel(CharacterType::Character_01);
+    ASSERT_EQ(TutorialCanvasController::LiftedElement(), panel->RectTransform());
+    EXPECT_FALSE(page->GamepadCloseButton()->isInFocus);
+    Press(pad->buttonEast());
+    world.RunFor(0.5f);
+    EXPECT_TRUE(page->IsPageDisplayed());
+    Press(pad->buttonSouth());
+    EXPECT_EQ(CharactersController::GetCharacter(CharacterType::Character_01)->GetCurrentUpgradeIndex(), 1);
+    EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 60);
+    EXPECT_TRUE(SaveController::GetSaveObject<TutorialBaseSave>(ITutorial::SaveName(TutorialID::CharacterUpgrade))->isFinished);
+    EXPECT_FALSE(TutorialCanvasController::IsActive());
+    // Focus is back where it was: B leaves, and the menu's buttons answer again.
+    EXPECT_TRUE(page->GamepadCloseButton()->isInFocus);
+    EXPECT_TRUE(Focused("Main Menu/Tap To Play/Play Button"));
+    EXPECT_TRUE(menu->WeaponTab()->GamepadButton()->isInFocus);
+    Press(pad->buttonEast());
+    ASSERT_TRUE(WaitForPage<UIMainMenu>());
+}
+
+TEST_F(GameScreensScenarioTest, TheWeaponTutorialWaitsForTheThirdLevelThenLeadsToTheFirstWeaponsUpgrade) {
+    PrepareSave(0, 2, 60, [] {
+        SaveController::GetSaveObject<TutorialBaseSave>(ITutorial::SaveName(TutorialID::CharacterUpgrade))->isFinished = true;
+    });
+    Load();
+    ASSERT_TRUE(WaitForPage<UIMainMenu>());
+    world.RunFor(0.5f);
+    UIMainMenu* menu = UIController::GetPage<UIMainMenu>();
+    engine::RectTransform* tab = menu->WeaponTab()->RectTransform();
+    ASSERT_EQ(TutorialCanvasController::LiftedElement(), tab);
+    Tap(tab);
+    ASSERT_TRUE(WaitForPage<UIWeaponPage>());
+    world.RunFor(1.5f);
+    WeaponPanelUI* panel = UIController::GetPage<UIWeaponPage>()->GetPanel(WeaponType::Minigun);
+    ASSERT_EQ(TutorialCanvasController::LiftedElement(), panel->RectTransform());
+    Tap(panel->UpgradeButtonTransform());
+    world.Frame();
+    EXPECT_TRUE(WeaponsController::IsTutorialWeaponUpgraded());
+    EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 0);
+    EXPECT_TRUE(SaveController::GetSaveObject<TutorialBaseSave>(ITutorial::SaveName(TutorialID::WeaponUpgrade))->isFinished);
+    EXPECT_FALSE(TutorialCanvasController::IsActive());
+    // Both tabs answer again once the tutorial is done.
+    EXPECT_TRUE(menu->WeaponTab()->IsActive());
+    EXPECT_TRUE(menu->CharacterTab()->IsActive());
 }
