@@ -51,6 +51,8 @@
 #include "game/Game/Scripts/UI/UIMainMenu.h"
 #include "game/Modules/CurrenciesModule/CurrenciesController.h"
 #include "game/Modules/CurrenciesModule/Currency.h"
+#include "game/Game/ExperienceModule/ExperienceController.h"
+#include "game/Game/ExperienceModule/ExperienceSave.h"
 #include "game/Modules/PoolManager/PoolManager.h"
 #include "game/Modules/SaveModule/SaveController.h"
 #include "game/Modules/Tween/Easing/Ease.h"
@@ -234,6 +236,27 @@ protected:
     static engine::Transform* Element(const std::string& path) {
         return UIController::Instance()->transform()->Find(path);
     }
+
+    // Both upgrade tutorials done, the player at the given experience level.
+    static std::function<void()> PastTheUpgradeTutorials(int experienceLevel = 1) {
+        return [experienceLevel] {
+            for (TutorialID id : {TutorialID::CharacterUpgrade, TutorialID::WeaponUpgrade}) {
+                SaveController::GetSaveObject<TutorialBaseSave>(ITutorial::SaveName(id))->isFinished = true;
+            }
+            SaveController::GetSaveObject<ExperienceSave>(ExperienceController::SAVE_NAME)->currentLevel = experienceLevel;
+        };
+    }
+    // The menu's character tab tapped until the characters page has opened.
+    bool OpenCharactersPage() {
+        Tap("Main Menu/Bottom Panel/Character Tab");
+        if (!WaitForPage<UICharactersPanel>()) return false;
+        world.RunFor(1.0f);
+        return true;
+    }
+    static CharacterPanelUI* PanelOf(CharacterType type) {
+        return UIController::GetPage<UICharactersPanel>()->GetPanel(type);
+    }
+    static std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->text() : "<none>"; }
 
     std::shared_ptr<TutorialBaseSave> FirstLevelSave() {
         return SaveController::GetSaveObject<TutorialBaseSave>(ITutorial::SaveName(TutorialID::FirstLevel));
@@ -640,4 +663,89 @@ TEST_F(GameScreensScenarioTest, TheWeaponTutorialWaitsForTheThirdLevelThenLeadsT
     // Both tabs answer again once the tutorial is done.
     EXPECT_TRUE(menu->WeaponTab()->IsActive());
     EXPECT_TRUE(menu->CharacterTab()->IsActive());
+}
+
+TEST_F(GameScreensScenarioTest, TheBuyButtonBuysWhatTheCoinsCoverAndOtherwiseOnlySelects) {
+    // 260 coins: the first character's next three upgrades; the second character is unlocked.
+    PrepareSave(0, 1, 260, PastTheUpgradeTutorials(3));
+    Load();
+    ASSERT_TRUE(WaitForPage<UIMainMenu>());
+    world.RunFor(0.5f);
+    ASSERT_TRUE(OpenCharactersPage());
+    CharacterPanelUI* rookie = PanelOf(CharacterType::Character_01);
+    Character* character = rookie->Character();
+    ASSERT_EQ(CharactersController::SelectedCharacter(), character);
+    const struct {
+        const char* price;
+        const char* label;
+        int coinsAfter;
+        int health;
+    } purchases[] = {{"40", "UPGRADE", 220, 120}, {"80", "UPGRADE", 140, 140}, {"140", "EVOLVE", 0, 160}};
+    for (const auto& purchase : purchases) {
+        EXPECT_EQ(TextOf(rookie->upgradesBuyButtonText), purchase.price);
+        EXPECT_EQ(TextOf(rookie->upgradesText), purchase.label);
+        Tap(rookie->UpgradeButtonTransform());
+        world.RunFor(0.5f);
+        EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), purchase.coinsAfter);
+        // The player's character takes the new stats at once.
+        EXPECT_EQ(CharacterBehaviour::GetBehaviour()->Stats().health, purchase.health);
+        EXPECT_EQ(TextOf(rookie->powerText), std::to_string(character->GetCurrentUpgrade()->stats.power));
+    }
+    EXPECT_EQ(character->GetCurrentUpgradeIndex(), 3);
+    EXPECT_EQ(character->GetCurrentStage(), &character->stages[1]);
+    // The pips of the bought upgrades are lit.
+    for (int pip = 0; pip < 3; ++pip) {
+        EXPECT_EQ(rookie->upgradesStatesImages[static_cast<std::size_t>(pip)]->color(), rookie->upgradeStateActiveColor) << pip;
+    }
+
+    // No coins left: the second character's buy button selects it and buys nothing.
+    CharacterPanelUI* ranger = PanelOf(CharacterType::Character_02);
+    Tap(ranger->UpgradeButtonTransform());
+    world.Frame();
+    EXPECT_EQ(CharactersController::SelectedCharacter(), ranger->Character());
+    EXPECT_EQ(ranger->Character()->GetCurrentUpgradeIndex(), 0);
+    EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 0);
+}
+
+TEST_F(GameScreensScenarioTest, CharactersUnlockedSinceTheLastVisitOpenOneAfterTheOtherWhileThePageIsBlocked) {
+    PrepareSave(0, 1, 0, PastTheUpgradeTutorials(1));
+    Load();
+    ASSERT_TRUE(WaitForPage<UIMainMenu>());
+    world.RunFor(0.5f);
+    ASSERT_TRUE(OpenCharactersPage());
+    CharacterPanelUI* ranger = PanelOf(CharacterType::Character_02);
+    CharacterPanelUI* heavy = PanelOf(CharacterType::Character_03);
+    EXPECT_TRUE(ranger->lockedStateObject->activeSelf());
+    EXPECT_FALSE(UICharactersPanel::IsControlBlocked());
+    Tap("Characters/Background/Back Button");
+    ASSERT_TRUE(WaitForPage<UIMainMenu>());
+    world.RunFor(1.0f);
+
+    // Enough experience for both since the last visit.
+    ExperienceController::SetCurrentLevel(6);
+    ASSERT_TRUE(ranger->Character()->IsUnlocked() && heavy->Character()->IsUnlocked());
+    Tap("Main Menu/Bottom Panel/Character Tab");
+    ASSERT_TRUE(WaitForPage<UICharactersPanel>());
+    // The queue waits 0.4 s; meanwhile the page is blocked and both still look locked.
+    world.RunFor(0.25f);
+    EXPECT_TRUE(UICharactersPanel::IsControlBlocked());
+    EXPECT_TRUE(ranger->lockedStateObject->activeSelf());
+    EXPECT_TRUE(heavy->lockedStateObject->activeSelf());
+    // A tap on a panel while blocked selects nothing.
+    Tap(ranger->UpgradeButtonTransform());
+    EXPECT_NE(CharactersController::SelectedCharacter(), ranger->Character());
+    // In the panels' order: the second character opens, then the third.
+    ASSERT_TRUE(world.RunUntil([&] { return !ranger->lockedStateObject->activeSelf(); }, 120));
+    EXPECT_TRUE(heavy->lockedStateObject->activeSelf());
+    EXPECT_EQ(TextOf(ranger->titleText), "RANGER");
+    const float rangerOpened = engine::Time::time();
+    ASSERT_TRUE(world.RunUntil([&] { return !heavy->lockedStateObject->activeSelf(); }, 120));
+    EXPECT_GE(engine::Time::time() - rangerOpened, 0.5f);
+    EXPECT_TRUE(UICharactersPanel::IsControlBlocked());
+    // The content ends with the last opened panel in view, and the page is free again.
+    ASSERT_TRUE(world.RunUntil([] { return !UICharactersPanel::IsControlBlocked(); }, 120));
+    engine::RectTransform* content = UIController::GetPage<UICharactersPanel>()->ScrollView()->content();
+    EXPECT_NEAR(content->anchoredPosition().x, UIUpgradesPageBase::ScrollTargetX(heavy->RectTransform()->anchoredPosition().x),
+                UICharactersPanel::SCROLL_MIN_DISTANCE);
+    EXPECT_TRUE(UIController::GetPage<UICharactersPanel>()->ScrollView()->enabled());
 }
