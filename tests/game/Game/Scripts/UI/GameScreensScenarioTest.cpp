@@ -12,21 +12,21 @@
 #include "engine/input/Gamepad.h"
 #include "engine/input/InputFeeder.h"
 #include "engine/input/InputSystem.h"
+#include "engine/sdk/AdMediationStandIn.h"
+#include "engine/sdk/AndroidDevice.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputSystemUIInputModule.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/ExtraComponents/ControlSystem/Control.h"
 #include "game/ExtraComponents/ControlSystem/GamepadData.h"
 #include "game/ExtraComponents/ControlSystem/Joystick.h"
 #include "game/ExtraComponents/ControlSystem/UIGamepadButton.h"
 #include "game/ExtraComponents/Upgrades/UpgradeSavableObject.h"
-#include "game/Game/Scripts/UI/UIWeaponPage.h"
-#include "game/Game/Scripts/UI/WeaponPanelUI.h"
-#include "game/Game/Scripts/UI/WeaponTab.h"
-#include "game/Game/Scripts/WeaponSystem/WeaponsController.h"
-#include "engine/ui/ScrollRect.h"
+#include "game/Game/ExperienceModule/ExperienceController.h"
+#include "game/Game/ExperienceModule/ExperienceSave.h"
 #include "game/Game/Scripts/Characters/CharactersController.h"
 #include "game/Game/Scripts/Controllers/GameController.h"
 #include "game/Game/Scripts/Enemy/BaseEnemyBehavior.h"
@@ -44,21 +44,26 @@
 #include "game/Game/Scripts/UI/CharacterTab.h"
 #include "game/Game/Scripts/UI/LevelPreviewDefaultBehaviour.h"
 #include "game/Game/Scripts/UI/LevelProgressionPanel.h"
+#include "game/Game/Scripts/UI/RewardedVideoButton.h"
 #include "game/Game/Scripts/UI/UICharactersPanel.h"
 #include "game/Game/Scripts/UI/UIComplete.h"
 #include "game/Game/Scripts/UI/UIGame.h"
 #include "game/Game/Scripts/UI/UIGameOver.h"
 #include "game/Game/Scripts/UI/UIMainMenu.h"
+#include "game/Game/Scripts/UI/UIWeaponPage.h"
+#include "game/Game/Scripts/UI/WeaponPanelUI.h"
+#include "game/Game/Scripts/UI/WeaponTab.h"
+#include "game/Game/Scripts/WeaponSystem/WeaponsController.h"
 #include "game/Modules/CurrenciesModule/CurrenciesController.h"
 #include "game/Modules/CurrenciesModule/Currency.h"
-#include "game/Game/ExperienceModule/ExperienceController.h"
-#include "game/Game/ExperienceModule/ExperienceSave.h"
 #include "game/Modules/PoolManager/PoolManager.h"
 #include "game/Modules/SaveModule/SaveController.h"
 #include "game/Modules/Tween/Easing/Ease.h"
 #include "game/Modules/Tween/Easing/EasingSettings.h"
 #include "game/Modules/Tween/Tween.h"
 #include "game/Modules/UIManager/UIController.h"
+#include "game/publisher/AdsManager.h"
+#include "game/publisher/TambleDataManager.h"
 #include "support/TestFolder.h"
 
 using namespace Vornay;
@@ -80,6 +85,10 @@ protected:
         Ease::Initialise(nullptr);
         Control::Reset();
         if (pad) engine::InputSystem::RemoveDevice(pad);
+        if (publisherStarted) {
+            engine::sdk::AndroidDevice::Get().state() = engine::sdk::AndroidBridgeSettings{};
+            engine::sdk::AdMediationStandIn::Instance().settings() = engine::sdk::AdMediationSettings{};
+        }
         SaveController::WaitForWrites();
         SaveController::Reset();
         engine::DataFolder::SetPath({});
@@ -243,7 +252,8 @@ protected:
             for (TutorialID id : {TutorialID::CharacterUpgrade, TutorialID::WeaponUpgrade}) {
                 SaveController::GetSaveObject<TutorialBaseSave>(ITutorial::SaveName(id))->isFinished = true;
             }
-            SaveController::GetSaveObject<ExperienceSave>(ExperienceController::SAVE_NAME)->currentLevel = experienceLevel;
+            SaveController::GetSaveObject<ExperienceSave>(ExperienceController::SAVE_NAME)->currentLevel =
+                experienceLevel;
         };
     }
     // The menu's character tab tapped until the characters page has opened.
@@ -257,6 +267,24 @@ protected:
         return UIController::GetPage<UICharactersPanel>()->GetPanel(type);
     }
     static std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->text() : "<none>"; }
+
+    // The publisher's layer as start-up leaves it with the parent app installed: its user known and
+    // rewarded videos ready at once; the framework's own ads settings are absent (no provider).
+    void StartPublisherAds() {
+        engine::sdk::AndroidBridgeSettings& parent = engine::sdk::AndroidDevice::Get().state();
+        parent = engine::sdk::AndroidBridgeSettings{};
+        parent.installedPackages = {"com.pindwell.tamble"};
+        parent.userId = "user-0001";
+        auto& sdk = engine::sdk::AdMediationStandIn::Instance().settings();
+        sdk.initializeDelay = 0.0;
+        sdk.loadDelay = 0.0;
+        sdk.adDuration = 0.0;
+        world.Create("TambleDataManager")->AddComponent<Ostrel::TambleDataManager>();
+        auto* ads = world.Create("AdsManager")->AddComponent<Ostrel::AdsManager>();
+        ads->Initialize("inter-unit", "banner-unit", "rewarded-unit", Ostrel::InterstitialLogicType::OnLevelStart);
+        world.Frames(3, 0.1f);
+        publisherStarted = true;
+    }
 
     std::shared_ptr<TutorialBaseSave> FirstLevelSave() {
         return SaveController::GetSaveObject<TutorialBaseSave>(ITutorial::SaveName(TutorialID::FirstLevel));
@@ -276,6 +304,7 @@ protected:
 
     static constexpr int kSteerFinger = 7;
     engine::Gamepad* pad = nullptr;
+    bool publisherStarted = false;
     GamepadData gamepadData;
     test_support::TestFolder folder;
     engine::TestWorld world;
@@ -552,7 +581,8 @@ TEST_F(GameScreensScenarioTest, DeathOpensGameOverAndItsContinueReplaysTheLevelF
 
 TEST_F(GameScreensScenarioTest, AGamepadWalksThePagesAndStepsBetweenTheUnlockedWeapons) {
     // The first two weapons unlocked; the menu at the first level, so no upgrade tutorial cues.
-    PrepareSave(0, 0, 0, [] { SaveController::GetSaveObject<UpgradeSavableObject>("upgrades:Shotgun")->upgradeLevel = 1; });
+    PrepareSave(0, 0, 0,
+                [] { SaveController::GetSaveObject<UpgradeSavableObject>("upgrades:Shotgun")->upgradeLevel = 1; });
     Load(InputType::Gamepad);
     ASSERT_TRUE(WaitForPage<UIMainMenu>());
     world.RunFor(0.5f);
@@ -629,7 +659,8 @@ TEST_F(GameScreensScenarioTest, AGamepadFollowsTheCharacterTutorialsHighlightsTo
     Press(pad->buttonSouth());
     EXPECT_EQ(CharactersController::GetCharacter(CharacterType::Character_01)->GetCurrentUpgradeIndex(), 1);
     EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 60);
-    EXPECT_TRUE(SaveController::GetSaveObject<TutorialBaseSave>(ITutorial::SaveName(TutorialID::CharacterUpgrade))->isFinished);
+    EXPECT_TRUE(
+        SaveController::GetSaveObject<TutorialBaseSave>(ITutorial::SaveName(TutorialID::CharacterUpgrade))->isFinished);
     EXPECT_FALSE(TutorialCanvasController::IsActive());
     // Focus is back where it was: B leaves, and the menu's buttons answer again.
     EXPECT_TRUE(page->GamepadCloseButton()->isInFocus);
@@ -639,31 +670,52 @@ TEST_F(GameScreensScenarioTest, AGamepadFollowsTheCharacterTutorialsHighlightsTo
     ASSERT_TRUE(WaitForPage<UIMainMenu>());
 }
 
-TEST_F(GameScreensScenarioTest, TheWeaponTutorialWaitsForTheThirdLevelThenLeadsToTheFirstWeaponsUpgrade) {
+class WeaponTutorialScenarioTest : public GameScreensScenarioTest, public ::testing::WithParamInterface<InputType> {};
+
+TEST_P(WeaponTutorialScenarioTest, TheWeaponTutorialLeadsFromTheThirdLevelsMenuToTheFirstWeaponsUpgrade) {
+    const bool pad = GetParam() == InputType::Gamepad;
     PrepareSave(0, 2, 60, [] {
-        SaveController::GetSaveObject<TutorialBaseSave>(ITutorial::SaveName(TutorialID::CharacterUpgrade))->isFinished = true;
+        SaveController::GetSaveObject<TutorialBaseSave>(ITutorial::SaveName(TutorialID::CharacterUpgrade))->isFinished =
+            true;
     });
-    Load();
+    Load(GetParam());
     ASSERT_TRUE(WaitForPage<UIMainMenu>());
     world.RunFor(0.5f);
     UIMainMenu* menu = UIController::GetPage<UIMainMenu>();
     engine::RectTransform* tab = menu->WeaponTab()->RectTransform();
     ASSERT_EQ(TutorialCanvasController::LiftedElement(), tab);
-    Tap(tab);
+    if (pad) {
+        EXPECT_FALSE(menu->CharacterTab()->GamepadButton()->isInFocus);
+        Press(this->pad->rightShoulder());
+    } else {
+        Tap(tab);
+    }
     ASSERT_TRUE(WaitForPage<UIWeaponPage>());
     world.RunFor(1.5f);
     WeaponPanelUI* panel = UIController::GetPage<UIWeaponPage>()->GetPanel(WeaponType::Minigun);
     ASSERT_EQ(TutorialCanvasController::LiftedElement(), panel->RectTransform());
-    Tap(panel->UpgradeButtonTransform());
-    world.Frame();
+    if (pad) {
+        // The lifted panel's own buy button takes the pad, not the tab behind the page.
+        EXPECT_TRUE(panel->GamepadButton()->isInFocus);
+        EXPECT_FALSE(UIController::GetPage<UIWeaponPage>()->GamepadCloseButton()->isInFocus);
+        Press(this->pad->buttonSouth());
+    } else {
+        Tap(panel->UpgradeButtonTransform());
+        world.Frame();
+    }
     EXPECT_TRUE(WeaponsController::IsTutorialWeaponUpgraded());
     EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 0);
-    EXPECT_TRUE(SaveController::GetSaveObject<TutorialBaseSave>(ITutorial::SaveName(TutorialID::WeaponUpgrade))->isFinished);
+    EXPECT_TRUE(
+        SaveController::GetSaveObject<TutorialBaseSave>(ITutorial::SaveName(TutorialID::WeaponUpgrade))->isFinished);
     EXPECT_FALSE(TutorialCanvasController::IsActive());
     // Both tabs answer again once the tutorial is done.
     EXPECT_TRUE(menu->WeaponTab()->IsActive());
     EXPECT_TRUE(menu->CharacterTab()->IsActive());
 }
+
+INSTANTIATE_TEST_SUITE_P(Inputs, WeaponTutorialScenarioTest,
+                         ::testing::Values(InputType::UIJoystick, InputType::Gamepad),
+                         [](const auto& info) { return info.param == InputType::Gamepad ? "Gamepad" : "Touch"; });
 
 TEST_F(GameScreensScenarioTest, TheBuyButtonBuysWhatTheCoinsCoverAndOtherwiseOnlySelects) {
     // 260 coins: the first character's next three upgrades; the second character is unlocked.
@@ -695,7 +747,8 @@ TEST_F(GameScreensScenarioTest, TheBuyButtonBuysWhatTheCoinsCoverAndOtherwiseOnl
     EXPECT_EQ(character->GetCurrentStage(), &character->stages[1]);
     // The pips of the bought upgrades are lit.
     for (int pip = 0; pip < 3; ++pip) {
-        EXPECT_EQ(rookie->upgradesStatesImages[static_cast<std::size_t>(pip)]->color(), rookie->upgradeStateActiveColor) << pip;
+        EXPECT_EQ(rookie->upgradesStatesImages[static_cast<std::size_t>(pip)]->color(), rookie->upgradeStateActiveColor)
+            << pip;
     }
 
     // No coins left: the second character's buy button selects it and buys nothing.
@@ -745,7 +798,73 @@ TEST_F(GameScreensScenarioTest, CharactersUnlockedSinceTheLastVisitOpenOneAfterT
     // The content ends with the last opened panel in view, and the page is free again.
     ASSERT_TRUE(world.RunUntil([] { return !UICharactersPanel::IsControlBlocked(); }, 120));
     engine::RectTransform* content = UIController::GetPage<UICharactersPanel>()->ScrollView()->content();
-    EXPECT_NEAR(content->anchoredPosition().x, UIUpgradesPageBase::ScrollTargetX(heavy->RectTransform()->anchoredPosition().x),
+    EXPECT_NEAR(content->anchoredPosition().x,
+                UIUpgradesPageBase::ScrollTargetX(heavy->RectTransform()->anchoredPosition().x),
                 UICharactersPanel::SCROLL_MIN_DISTANCE);
     EXPECT_TRUE(UIController::GetPage<UICharactersPanel>()->ScrollView()->enabled());
+}
+
+TEST_F(GameScreensScenarioTest, WithoutARewardedProviderTheReviveButtonCostsCoinsAndRevivesInTheSameRoom) {
+    PrepareSave(0, 1, 130, PastTheUpgradeTutorials());
+    Load();
+    StartPublisherAds();
+    ASSERT_TRUE(Ostrel::AdsManager::IsRewardedVideoAdReady());
+    ASSERT_TRUE(WaitForPage<UIMainMenu>());
+    world.RunFor(0.5f);
+    Tap("Main Menu/Tap To Play/Play Button");
+    ASSERT_TRUE(world.RunUntil([] { return LevelController::IsGameplayActive(); }, 240));
+    EXPECT_FALSE(PlayLevel());
+    ASSERT_TRUE(WaitForPage<UIGameOver>());
+    const int room = LevelController::CurrentRoomIndex();
+    const int coins = CurrenciesController::Get(CurrencyType::Coins);
+    ASSERT_GE(coins, 100);
+    // The revive offered for its coin price.
+    auto* revive = Element("Game Over/Content/Revive Button")->gameObject()->GetComponent<RewardedVideoButton>();
+    ASSERT_TRUE(revive->gameObject()->activeSelf());
+    EXPECT_TRUE(revive->currencyContentObject->activeSelf());
+    EXPECT_FALSE(revive->adsContentObject->activeSelf());
+    EXPECT_EQ(TextOf(revive->currencyText), "100");
+    world.RunFor(1.0f);
+    const engine::Vector2 at = PointOf("Game Over/Content/Revive Button");
+    TapAt(at);
+    TapAt(at);
+    // One revive, paid once: play goes on in the same room with the same enemies.
+    ASSERT_TRUE(world.RunUntil([] { return LevelController::IsGameplayActive(); }, 600));
+    EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), coins - 100);
+    EXPECT_EQ(LevelController::CurrentRoomIndex(), room);
+    EXPECT_FALSE(CharacterBehaviour::IsDead());
+    world.RunFor(1.0f);
+    EXPECT_TRUE(UIController::GetPage<UIGame>()->IsPageDisplayed());
+    EXPECT_FALSE(UIController::GetPage<UIGameOver>()->IsPageDisplayed());
+}
+
+TEST_F(GameScreensScenarioTest, TheClaimButtonLeavesThePageOnceAndCreditsNothingOfItsOwn) {
+    PrepareSave(0, 0, 0, PastTheUpgradeTutorials());
+    Load();
+    StartPublisherAds();
+    ASSERT_TRUE(WaitForPage<UIMainMenu>());
+    world.RunFor(0.5f);
+    Tap("Main Menu/Tap To Play/Play Button");
+    ASSERT_TRUE(world.RunUntil([] { return LevelController::IsGameplayActive(); }, 240));
+    ASSERT_TRUE(PlayLevel());
+    ASSERT_TRUE(WaitForPage<UIComplete>());
+    world.RunFor(1.5f);
+    // A rewarded video can show: the claim is offered beside Continue.
+    ASSERT_TRUE(Element("Complete/CompleteContent/Claim Multiplied Button")->gameObject()->activeSelf());
+    const int coins = CurrenciesController::Get(CurrencyType::Coins);
+    const engine::Vector2 claim = PointOf("Complete/CompleteContent/Claim Multiplied Button");
+    TapAt(claim);
+    EXPECT_TRUE(UIController::GetPage<UIComplete>()->IsLeaving());
+    EXPECT_FALSE(Element("Complete/CompleteContent/Continue Button")
+                     ->gameObject()
+                     ->GetComponent<engine::Button>()
+                     ->interactable());
+    TapAt(claim);
+    Tap("Complete/CompleteContent/Continue Button");
+    ASSERT_TRUE(WaitForPage<UIMainMenu>());
+    world.RunFor(2.5f);
+    // Back on the menu once, with the next level loaded; the claim credited nothing of its own.
+    EXPECT_FALSE(UIController::GetPage<UIComplete>()->IsPageDisplayed());
+    EXPECT_EQ(LevelController::GetCurrentAreaText(), "AREA 1-2");
+    EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), coins);
 }
