@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Debug.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -34,6 +35,7 @@
 #include "game/Game/Scripts/LevelSystem/ExitPointBehaviour.h"
 #include "game/Game/Scripts/LevelSystem/LevelController.h"
 #include "game/Game/Scripts/LevelSystem/LevelSave.h"
+#include "game/Game/Scripts/LevelSystem/WorldData.h"
 #include "game/Game/Scripts/Player/CharacterBehaviour.h"
 #include "game/Game/Scripts/Tutorial/ITutorial.h"
 #include "game/Game/Scripts/Tutorial/NavigationArrowController.h"
@@ -867,4 +869,46 @@ TEST_F(GameScreensScenarioTest, TheClaimButtonLeavesThePageOnceAndCreditsNothing
     EXPECT_FALSE(UIController::GetPage<UIComplete>()->IsPageDisplayed());
     EXPECT_EQ(LevelController::GetCurrentAreaText(), "AREA 1-2");
     EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), coins);
+}
+
+TEST_F(GameScreensScenarioTest, AFirstRoomWithoutAnEnemyFinishesTheTutorialAtOnceSoItsExitStillOpens) {
+    // Content whose first room lost its enemy: nothing to kill, so no arrow or label to follow.
+    engine::Resources::Load<WorldData>("levels/World_01")->levels[0].rooms[0].enemyEntities.clear();
+    engine::LogCapture log;
+    Load();
+    ASSERT_TRUE(world.RunUntil([] { return LevelController::IsGameplayActive(); }, 240));
+    EXPECT_TRUE(log.ContainsSubstring("the first level tutorial is finished"));
+    EXPECT_TRUE(FirstLevelSave()->isFinished);
+    EXPECT_EQ(NavigationArrowController::ActiveArrowsCount(), 0);
+    EXPECT_TRUE(engine::FindObjectsOfType<TutorialLabelBehaviour>().empty());
+    EXPECT_TRUE(Element("Game/Pause Button")->gameObject()->activeSelf());
+    // The empty room's exit opens by itself and leads on.
+    ASSERT_TRUE(WalkOut());
+    EXPECT_EQ(LevelController::CurrentRoomIndex(), 1);
+}
+
+TEST_F(GameScreensScenarioTest, LeavingTheCharactersPageDuringItsUnlockQueueLeavesNothingBlockedOrHalfDrawn) {
+    PrepareSave(0, 1, 0, PastTheUpgradeTutorials(1));
+    Load();
+    ASSERT_TRUE(WaitForPage<UIMainMenu>());
+    world.RunFor(0.5f);
+    ASSERT_TRUE(OpenCharactersPage());
+    Tap("Characters/Background/Back Button");
+    ASSERT_TRUE(WaitForPage<UIMainMenu>());
+    world.RunFor(1.0f);
+    ExperienceController::SetCurrentLevel(6);
+    // Open the page and leave it while its queue still waits to start.
+    ASSERT_TRUE(OpenCharactersPage());
+    ASSERT_TRUE(UICharactersPanel::IsControlBlocked());
+    Tap("Characters/Background/Back Button");
+    ASSERT_TRUE(WaitForPage<UIMainMenu>());
+    world.RunFor(1.0f);
+    // Back again: what the queue held back is drawn at once and the page answers.
+    Tap("Main Menu/Bottom Panel/Character Tab");
+    ASSERT_TRUE(WaitForPage<UICharactersPanel>());
+    world.Frame();
+    EXPECT_FALSE(PanelOf(CharacterType::Character_02)->lockedStateObject->activeSelf());
+    EXPECT_FALSE(PanelOf(CharacterType::Character_03)->lockedStateObject->activeSelf());
+    EXPECT_FALSE(UICharactersPanel::IsControlBlocked());
+    EXPECT_TRUE(UIController::GetPage<UICharactersPanel>()->ScrollView()->enabled());
 }
