@@ -123,15 +123,15 @@ protected:
         engine::InputFeeder::EndTouch(1);
         world.Frame();
     }
-    // A save past the first level's tutorial, at the given level.
+    // A save past the first level's tutorial, at the given level, with what `more` changes.
     void PrepareSave(int worldIndex, int levelIndex, int coins = 0, const std::function<void()>& more = {}) {
         SaveController::Initialise(false);
-        if (more) more();
         SaveController::GetSaveObject<Currency::Save>("currency:0")->amount = coins;
         SaveController::GetSaveObject<TutorialBaseSave>(ITutorial::SaveName(TutorialID::FirstLevel))->isFinished = true;
         auto level = SaveController::GetSaveObject<LevelSave>(LevelSave::SAVE_NAME);
         level->WorldIndex = worldIndex;
         level->LevelIndex = levelIndex;
+        if (more) more();
         SaveController::Save(true);
         SaveController::WaitForWrites();
         SaveController::Reset();
@@ -144,6 +144,7 @@ protected:
         engine::Vector2 direction(target.x - from.x, target.z - from.z);
         if (direction.sqrMagnitude() < 1e-6f) return Release();
         direction = direction.normalized();
+
         // A finger that went down under the overlay, or was held through a room
         // change, steers nothing: lift it and touch again.
         if (steering && !(Joystick::Instance() && Joystick::Instance()->IsActive())) Release();
@@ -911,4 +912,46 @@ TEST_F(GameScreensScenarioTest, LeavingTheCharactersPageDuringItsUnlockQueueLeav
     EXPECT_FALSE(PanelOf(CharacterType::Character_03)->lockedStateObject->activeSelf());
     EXPECT_FALSE(UICharactersPanel::IsControlBlocked());
     EXPECT_TRUE(UIController::GetPage<UICharactersPanel>()->ScrollView()->enabled());
+}
+
+TEST_F(GameScreensScenarioTest, InALevelStartedWithoutPlayThePadStillPauses) {
+    // The first level starts by itself; its first room without an enemy ends the tutorial at once,
+    // so the pause button is there from the start.
+    engine::Resources::Load<WorldData>("levels/World_01")->levels[0].rooms[0].enemyEntities.clear();
+    Load(InputType::Gamepad);
+    ASSERT_TRUE(world.RunUntil([] { return LevelController::IsGameplayActive(); }, 240));
+    world.RunFor(0.5f);
+    ASSERT_TRUE(Element("Game/Pause Button")->gameObject()->activeSelf());
+    Press(pad->startButton());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    world.Frames(3);
+    Press(pad->buttonSouth());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(GameScreensScenarioTest, ThePadPausesResumesAndLeavesALevelStartedFromTheMenu) {
+    PrepareSave(0, 0, 0, PastTheUpgradeTutorials());
+    Load(InputType::Gamepad);
+    ASSERT_TRUE(WaitForPage<UIMainMenu>());
+    world.RunFor(0.5f);
+    Press(pad->buttonSouth());
+    ASSERT_TRUE(world.RunUntil([] { return LevelController::IsGameplayActive(); }, 240));
+    world.RunFor(0.5f);
+    Press(pad->startButton());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    world.Frames(3);
+    Press(pad->buttonSouth());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    world.RunFor(0.5f);
+    Press(pad->startButton());
+    ASSERT_EQ(engine::Time::timeScale(), 0.0f);
+    world.Frames(3);
+    Press(pad->buttonEast());
+    ASSERT_TRUE(WaitForPage<UIMainMenu>());
+    world.RunFor(1.0f);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(LevelController::IsGameplayActive());
+    // The menu answers the pad again.
+    Press(pad->buttonSouth());
+    EXPECT_TRUE(world.RunUntil([] { return LevelController::IsGameplayActive(); }, 240));
 }
