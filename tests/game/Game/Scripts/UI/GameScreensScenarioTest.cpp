@@ -524,6 +524,14 @@ TEST_F(GameScreensScenarioTest, EarnedCoinsLeadTheCharacterTutorialToThePurchase
     engine::RectTransform* tab = menu->CharacterTab()->RectTransform();
     ASSERT_TRUE(TutorialCanvasController::IsActive());
     EXPECT_EQ(TutorialCanvasController::LiftedElement(), tab);
+    // Lifted, it stays in its place in the bottom row, level with the other tab, while it bounces.
+    const float row = engine::RectTransformUtility::RectToScreenPoint(menu->WeaponTab()->RectTransform()).y;
+    for (int i = 0; i < 8; ++i) {
+        world.RunFor(0.25f);
+        const float y = engine::RectTransformUtility::RectToScreenPoint(tab).y;
+        EXPECT_GE(y, row - 0.01f) << i;
+        EXPECT_LE(y, row + BaseMenuTab::BOUNCE_HEIGHT * tab->lossyScale().y + 0.01f) << i;
+    }
     Tap(tab);
     ASSERT_TRUE(WaitForPage<UICharactersPanel>());
     world.RunFor(1.5f);
