@@ -72,8 +72,7 @@ using namespace Vornay;
 
 namespace {
 
-// The game scene as it ships, on a portrait screen; buttons pressed by touch at
-// their points.
+// The game scene as it ships, on a portrait screen; buttons pressed by touch at their points.
 class GameScreensScenarioTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -170,8 +169,7 @@ protected:
     static float GroundDistance(const engine::Vector3& a, const engine::Vector3& b) {
         return engine::Vector2(a.x - b.x, a.z - b.z).magnitude();
     }
-    // Walks up to the enemy until the gun brings it down; false if it still
-    // stands.
+    // Walks up to the enemy until the gun brings it down; false if it still stands.
     bool KillEnemy(BaseEnemyBehavior* enemy, int maxFrames = 1800) {
         engine::Ref<BaseEnemyBehavior> target = enemy;
         const bool killed = world.RunUntil(
@@ -191,8 +189,7 @@ protected:
         Release();
         return killed;
     }
-    // Walks into the room's open exit; true once the room (or the level) was
-    // left.
+    // Walks into the room's open exit; true once the room (or the level) was left.
     bool WalkOut(int maxFrames = 1800) {
         const int room = LevelController::CurrentRoomIndex();
         const bool left = world.RunUntil(
@@ -240,6 +237,13 @@ protected:
             if (!PlayRoom()) return false;
         }
         return !LevelController::IsGameplayActive();
+    }
+    // The menu up, then Play tapped; true once the level plays.
+    bool PlayFromTheMenu() {
+        if (!WaitForPage<UIMainMenu>()) return false;
+        world.RunFor(0.5f);
+        Tap("Main Menu/Tap To Play/Play Button");
+        return world.RunUntil([] { return LevelController::IsGameplayActive(); }, 240);
     }
     template <class Page>
     bool WaitForPage(int frames = 600) {
@@ -535,8 +539,7 @@ TEST_F(GameScreensScenarioTest, EarnedCoinsLeadTheCharacterTutorialToThePurchase
     Tap(tab);
     ASSERT_TRUE(WaitForPage<UICharactersPanel>());
     world.RunFor(1.5f);
-    // Step 2: the first character's panel is lifted; its buy button buys the
-    // upgrade.
+    // Step 2: the first character's panel is lifted; its buy button buys the upgrade.
     CharacterPanelUI* panel = UIController::GetPage<UICharactersPanel>()->GetPanel(CharacterType::Character_01);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(TutorialCanvasController::LiftedElement(), panel->RectTransform());
@@ -555,18 +558,13 @@ TEST_F(GameScreensScenarioTest, EarnedCoinsLeadTheCharacterTutorialToThePurchase
 TEST_F(GameScreensScenarioTest, DeathOpensGameOverAndItsContinueReplaysTheLevelFromTheMenu) {
     PrepareSave(0, 1, 30);
     Load();
-    ASSERT_TRUE(WaitForPage<UIMainMenu>());
-    world.RunFor(0.5f);
-    Tap("Main Menu/Tap To Play/Play Button");
-    ASSERT_TRUE(world.RunUntil([] { return LevelController::IsGameplayActive(); }, 240));
-    // Standing toe to toe with the first room's biters is more than the first
-    // character survives.
+    ASSERT_TRUE(PlayFromTheMenu());
+    // Standing toe to toe with the first room's biters is more than the first character survives.
     EXPECT_FALSE(PlayLevel());
     ASSERT_TRUE(WaitForPage<UIGameOver>());
     EXPECT_TRUE(CharacterBehaviour::IsDead());
     EXPECT_FALSE(UIController::GetPage<UIGame>()->IsPageDisplayed());
-    // No rewarded ad can show here, so no revive is offered; Continue answers
-    // after its text.
+    // No rewarded ad can show here, so no revive is offered; Continue answers after its text.
     EXPECT_FALSE(Element("Game Over/Content/Revive Button")->gameObject()->activeSelf());
     world.RunFor(1.0f);
     Tap("Game Over/Content/Continue Button");
@@ -820,10 +818,7 @@ TEST_F(GameScreensScenarioTest, WithoutARewardedProviderTheReviveButtonCostsCoin
     Load();
     StartPublisherAds();
     ASSERT_TRUE(Ostrel::AdsManager::IsRewardedVideoAdReady());
-    ASSERT_TRUE(WaitForPage<UIMainMenu>());
-    world.RunFor(0.5f);
-    Tap("Main Menu/Tap To Play/Play Button");
-    ASSERT_TRUE(world.RunUntil([] { return LevelController::IsGameplayActive(); }, 240));
+    ASSERT_TRUE(PlayFromTheMenu());
     EXPECT_FALSE(PlayLevel());
     ASSERT_TRUE(WaitForPage<UIGameOver>());
     const int room = LevelController::CurrentRoomIndex();
@@ -853,10 +848,7 @@ TEST_F(GameScreensScenarioTest, TheClaimButtonLeavesThePageOnceAndCreditsNothing
     PrepareSave(0, 0, 0, PastTheUpgradeTutorials());
     Load();
     StartPublisherAds();
-    ASSERT_TRUE(WaitForPage<UIMainMenu>());
-    world.RunFor(0.5f);
-    Tap("Main Menu/Tap To Play/Play Button");
-    ASSERT_TRUE(world.RunUntil([] { return LevelController::IsGameplayActive(); }, 240));
+    ASSERT_TRUE(PlayFromTheMenu());
     ASSERT_TRUE(PlayLevel());
     ASSERT_TRUE(WaitForPage<UIComplete>());
     world.RunFor(1.5f);
