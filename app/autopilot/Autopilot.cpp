@@ -72,6 +72,10 @@ constexpr float kDropBurst = 1.5f;
 constexpr float kExploreAhead = 8.0f;
 // A jump of the player's position this far in one frame is a move to another room.
 constexpr float kRoomJump = 3.0f;
+// A drop still there after this many frames within reach is refused; drops closer than
+// kSameItem are taken as the same one.
+constexpr int kItemPatienceFrames = 60;
+constexpr float kSameItem = 0.3f;
 // Walking over a drop picks it up.
 constexpr float kPickupDistance = 0.2f;
 // Steering without getting this far in kStillFrames means a wall or a crowd holds the player:
@@ -202,6 +206,7 @@ void Autopilot::OnPages(const std::vector<std::string>& before, const std::vecto
         shop_ = Shop::Start;
         cheapest_.reset();
         lastPlayer_.reset();
+        refusedItems_.clear();
         path_.Forget();
     }
     steering_.Release();
@@ -347,11 +352,18 @@ void Autopilot::Play(GameObject* game) {
         path_.Forget();
         lastItems_ = 0;
         lastItemPositions_.clear();
+        refusedItems_.clear();
     }
     lastPlayer_ = me;
 
     std::vector<Vector3> items;
     for (GameObject* item : itemObjects) items.push_back(item->transform()->position());
+    std::vector<Vector3> wanted;
+    for (const Vector3& item : items) {
+        const bool refused = std::any_of(refusedItems_.begin(), refusedItems_.end(),
+                                         [&](const Vector3& r) { return GroundDistance(r, item) < kSameItem; });
+        if (!refused) wanted.push_back(item);
+    }
     // Drops burst out of an enemy as it dies: an enemy that new drops appear beside has fallen,
     // even where its body stays upright.
     if (items.size() > lastItems_) {
@@ -400,9 +412,17 @@ void Autopilot::Play(GameObject* game) {
     if (!enemies.empty()) {
         target = nearest(enemies);
         arrive = kFiringDistance;
-    } else if (!items.empty()) {
-        target = nearest(items);
+    } else if (!wanted.empty()) {
+        target = nearest(wanted);
         arrive = kPickupDistance;
+        // A drop that stays under the player is not for it now (a heal at full health): it is
+        // left where it lies.
+        if (GroundDistance(me, *target) > kPickupReach) {
+            besideItemFrames_ = 0;
+        } else if (++besideItemFrames_ >= kItemPatienceFrames) {
+            refusedItems_.push_back(*target);
+            besideItemFrames_ = 0;
+        }
     } else {
         std::vector<Vector3> exits;
         for (GameObject* exit : exitObjects) exits.push_back(exit->transform()->position());

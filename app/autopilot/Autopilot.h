@@ -110,6 +110,8 @@ private:
     std::size_t lastItems_ = 0;
     std::vector<engine::Ref<engine::GameObject>> fallen_;
     std::vector<engine::Vector3> lastItemPositions_;
+    std::vector<engine::Vector3> refusedItems_;
+    int besideItemFrames_ = 0;
     engine::Vector3 stillSince_;
     long stillFrame_ = 0;
     int wanderFrames_ = 0;
