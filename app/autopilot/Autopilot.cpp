@@ -72,6 +72,11 @@ constexpr float kDropBurst = 1.5f;
 constexpr float kExploreAhead = 8.0f;
 // A jump of the player's position this far in one frame is a move to another room.
 constexpr float kRoomJump = 3.0f;
+// Closer than this to an enemy the player backs away by kBackAway, choosing the way again every
+// kAwayFrames.
+constexpr float kTooClose = 2.5f;
+constexpr float kBackAway = 3.0f;
+constexpr int kAwayFrames = 6;
 // A drop still there after this many frames within reach is refused; drops closer than
 // kSameItem are taken as the same one.
 constexpr int kItemPatienceFrames = 60;
@@ -435,6 +440,18 @@ void Autopilot::Play(GameObject* game) {
     }
 
     Vector2 direction = target ? path_.Direction(me, *target, arrive) : Vector2::zero;
+    // An enemy this close is hard to hit and hits hard: back away along walkable ground, held for
+    // a few frames so the player does not dither.
+    if (!enemies.empty() && GroundDistance(me, nearest(enemies)) < kTooClose) {
+        if (awayFrames_ <= 0) {
+            away_ = PathFollower::AwayFrom(me, enemies, kBackAway);
+            awayFrames_ = kAwayFrames;
+        }
+        --awayFrames_;
+        if (away_.sqrMagnitude() > 0.0f) direction = away_;
+    } else {
+        awayFrames_ = 0;
+    }
     if (wanderFrames_ > 0) {
         --wanderFrames_;
         direction = wander_;

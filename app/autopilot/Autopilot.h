@@ -115,6 +115,8 @@ private:
     engine::Vector3 stillSince_;
     long stillFrame_ = 0;
     int wanderFrames_ = 0;
+    int awayFrames_ = 0;
+    engine::Vector2 away_;
     engine::Vector2 wander_;
 
     // In the menu.

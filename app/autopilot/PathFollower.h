@@ -20,6 +20,11 @@ public:
     // no path; zero once `to` is within `arrive` with no corner left between.
     engine::Vector2 Direction(const engine::Vector3& from, const engine::Vector3& to, float arrive);
     void Forget() { corners_.clear(); }
+    // The ground direction of the walkable step of `reach` from `from` that ends furthest from the
+    // nearest of `threats` (walls and corners cut the steps that lead into them); zero when no
+    // step ends further away than `from` stands.
+    [[nodiscard]] static engine::Vector2 AwayFrom(const engine::Vector3& from, const std::vector<engine::Vector3>& threats,
+                                                  float reach);
     [[nodiscard]] const std::vector<engine::Vector3>& corners() const { return corners_; }
 
 private:
