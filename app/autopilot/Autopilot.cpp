@@ -63,6 +63,8 @@ constexpr const char* kPlayerTag = "Player";
 constexpr const char* kEnemyTag = "Enemy";
 constexpr const char* kItemTag = "Item";
 constexpr const char* kExitNames[] = {"Gate"};
+// Thrown things that blow up where they land.
+constexpr const char* kBlastNames[] = {"BossBomb", "Grenade", "EliteGrenade"};
 
 // A drop this close to the player that vanishes was picked up.
 constexpr float kPickupReach = 1.5f;
@@ -77,6 +79,15 @@ constexpr float kRoomJump = 3.0f;
 constexpr float kTooClose = 2.5f;
 constexpr float kBackAway = 3.0f;
 constexpr int kAwayFrames = 6;
+// Bombs and grenades closer than this are run from.
+constexpr float kBlastReach = 3.0f;
+// Strafing round an enemy in range: the distance held, the pull that holds it, how far ahead the
+// ground must be walkable, and how often the side may change.
+constexpr float kHoldNear = 3.0f;
+constexpr float kHoldFar = 4.0f;
+constexpr float kHoldPull = 0.6f;
+constexpr float kStrafeLook = 1.0f;
+constexpr int kStrafeFrames = 90;
 // A drop still there after this many frames within reach is refused; drops closer than
 // kSameItem are taken as the same one.
 constexpr int kItemPatienceFrames = 60;
@@ -331,9 +342,25 @@ void Autopilot::ReadOffers(GameObject* page) {
     }
 }
 
+Vector2 Autopilot::Strafe(const Vector3& me, const Vector3& enemy, float distance) {
+    if (--strafeFrames_ <= 0) {
+        strafeFrames_ = kStrafeFrames;
+        if (random_.value() < 0.5f) strafeSign_ = -strafeSign_;
+    }
+    const Vector2 toward = Vector2(enemy.x - me.x, enemy.z - me.z).normalized();
+    const float radial = distance > kHoldFar ? kHoldPull : distance < kHoldNear ? -kHoldPull : 0.0f;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const Vector2 way = (Vector2(-toward.y, toward.x) * strafeSign_ + toward * radial).normalized();
+        if (PathFollower::StepEnd(me, way, kStrafeLook)) return way;
+        // A wall on this side: round the other way.
+        strafeSign_ = -strafeSign_;
+    }
+    return Vector2::zero;
+}
+
 void Autopilot::Play(GameObject* game) {
     // One look over the world: the tagged objects and the exits that are drawn.
-    std::vector<GameObject*> players, enemyObjects, itemObjects, exitObjects;
+    std::vector<GameObject*> players, enemyObjects, itemObjects, exitObjects, blastObjects;
     engine::Engine::Get().ForEachGameObject(
         [&](GameObject& go) {
             std::vector<GameObject*>* into = go.CompareTag(kPlayerTag)  ? &players
@@ -342,6 +369,9 @@ void Autopilot::Play(GameObject* game) {
                                                                         : nullptr;
             for (const char* name : kExitNames) {
                 if (!into && IsNamed(go, name)) into = &exitObjects;
+            }
+            for (const char* name : kBlastNames) {
+                if (!into && IsNamed(go, name)) into = &blastObjects;
             }
             if (into && ScreenReader::IsDrawn(go)) into->push_back(&go);
         },
@@ -440,17 +470,29 @@ void Autopilot::Play(GameObject* game) {
     }
 
     Vector2 direction = target ? path_.Direction(me, *target, arrive) : Vector2::zero;
-    // An enemy this close is hard to hit and hits hard: back away along walkable ground, held for
-    // a few frames so the player does not dither.
-    if (!enemies.empty() && GroundDistance(me, nearest(enemies)) < kTooClose) {
+    std::vector<Vector3> threats = enemies;
+    bool blastNear = false;
+    for (GameObject* blast : blastObjects) {
+        const Vector3 at = blast->transform()->position();
+        if (GroundDistance(me, at) > kBlastReach) continue;
+        threats.push_back(at);
+        blastNear = true;
+    }
+    const float enemyDistance = enemies.empty() ? std::numeric_limits<float>::max() : GroundDistance(me, nearest(enemies));
+    if (blastNear || enemyDistance < kTooClose) {
+        // A bomb about to go off, or an enemy so close that it is hard to hit and hits hard: back
+        // away along walkable ground, the way held for a few frames so the player does not dither.
         if (awayFrames_ <= 0) {
-            away_ = PathFollower::AwayFrom(me, enemies, kBackAway);
+            away_ = PathFollower::AwayFrom(me, threats, kBackAway);
             awayFrames_ = kAwayFrames;
         }
         --awayFrames_;
         if (away_.sqrMagnitude() > 0.0f) direction = away_;
     } else {
         awayFrames_ = 0;
+        // In range with a clear line: the gun fires by itself, so keep moving round the enemy
+        // (what it throws lands where the player stood) at a steady distance.
+        if (!enemies.empty() && direction.sqrMagnitude() == 0.0f) direction = Strafe(me, nearest(enemies), enemyDistance);
     }
     if (wanderFrames_ > 0) {
         --wanderFrames_;

@@ -71,6 +71,8 @@ private:
     void InMenu(engine::GameObject* menu);
     void InShopPage(engine::GameObject* page, bool characters);
     void ReadOffers(engine::GameObject* page);
+    // The way round an enemy in range, at a steady distance.
+    engine::Vector2 Strafe(const engine::Vector3& me, const engine::Vector3& enemy, float distance);
     void PrintLevel();
     void Finish(int code, const std::string& line);
     long ShownCoins() const;
@@ -117,6 +119,8 @@ private:
     int wanderFrames_ = 0;
     int awayFrames_ = 0;
     engine::Vector2 away_;
+    int strafeFrames_ = 0;
+    float strafeSign_ = 1.0f;
     engine::Vector2 wander_;
 
     // In the menu.

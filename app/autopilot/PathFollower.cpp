@@ -50,22 +50,28 @@ void PathFollower::Plan(const Vector3& from, const Vector3& to) {
     framesSincePlan_ = 0;
 }
 
+std::optional<Vector3> PathFollower::StepEnd(const Vector3& from, Vector2 direction, float reach) {
+    const Vector3 end = from + Vector3(direction.x, 0.0f, direction.y) * reach;
+    engine::NavMeshHit hit;
+    if (!engine::NavMesh::SamplePosition(end, hit, 1.0f, engine::NavMesh::AllAreas)) return std::nullopt;
+    if ((Ground(hit.position) - Ground(end)).magnitude() > kOffMesh) return std::nullopt;
+    engine::NavMeshPath path;
+    if (!engine::NavMesh::CalculatePath(from, hit.position, engine::NavMesh::AllAreas, path) ||
+        PathLength(path.corners()) > reach * kDetour) {
+        return std::nullopt;
+    }
+    return hit.position;
+}
+
 Vector2 PathFollower::AwayFrom(const Vector3& from, const std::vector<Vector3>& threats, float reach) {
     Vector2 best = Vector2::zero;
     float bestDistance = NearestOf(from, threats);
     for (int i = 0; i < kAwaySteps; ++i) {
         const float angle = static_cast<float>(i) * 2.0f * engine::Mathf::PI / kAwaySteps;
         const Vector2 step(std::cos(angle), std::sin(angle));
-        const Vector3 end = from + Vector3(step.x, 0.0f, step.y) * reach;
-        engine::NavMeshHit hit;
-        if (!engine::NavMesh::SamplePosition(end, hit, 1.0f, engine::NavMesh::AllAreas)) continue;
-        if ((Ground(hit.position) - Ground(end)).magnitude() > kOffMesh) continue;
-        engine::NavMeshPath path;
-        if (!engine::NavMesh::CalculatePath(from, hit.position, engine::NavMesh::AllAreas, path) ||
-            PathLength(path.corners()) > reach * kDetour) {
-            continue;
-        }
-        const float distance = NearestOf(hit.position, threats);
+        const auto end = StepEnd(from, step, reach);
+        if (!end) continue;
+        const float distance = NearestOf(*end, threats);
         if (distance > bestDistance) {
             bestDistance = distance;
             best = step;

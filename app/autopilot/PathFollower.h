@@ -2,6 +2,7 @@
 // Walks toward a point along the navigation mesh's path, corner by corner, so walls are walked
 // around rather than into. The path is asked again when the goal moves or every so many frames.
 
+#include <optional>
 #include <vector>
 
 #include "engine/math/Vector2.h"
@@ -23,6 +24,10 @@ public:
     // The ground direction of the walkable step of `reach` from `from` that ends furthest from the
     // nearest of `threats` (walls and corners cut the steps that lead into them); zero when no
     // step ends further away than `from` stands.
+    // Where a straight walk of `reach` along `direction` (normalised) ends, when the ground is
+    // walkable all the way.
+    [[nodiscard]] static std::optional<engine::Vector3> StepEnd(const engine::Vector3& from, engine::Vector2 direction,
+                                                                float reach);
     [[nodiscard]] static engine::Vector2 AwayFrom(const engine::Vector3& from, const std::vector<engine::Vector3>& threats,
                                                   float reach);
     [[nodiscard]] const std::vector<engine::Vector3>& corners() const { return corners_; }
