@@ -154,8 +154,8 @@ void Autopilot::AfterFrame() {
     if (shown != pages_) {
         const std::vector<std::string> before = std::move(pages_);
         pages_ = shown;
-        stuck_.Progress(now);
         OnPages(before, shown);
+        stuck_.PageChange(now);
     }
     if (stuck_.Stuck(now)) {
         Finish(kStuckExitCode, "autopilot: stuck: no kill, pickup, room change or page change for " +
@@ -214,6 +214,7 @@ void Autopilot::OnPages(const std::vector<std::string>& before, const std::vecto
     if (appeared(PageNames::kGameOver)) {
         ++levelDeaths_;
         ++totalDeaths_;
+        stuck_.Died();
     }
     // The menu shows the level's rewards once its figures have settled (see InMenu).
     if (appeared(PageNames::kMainMenu)) pause_ = kTapPause;
@@ -377,7 +378,11 @@ void Autopilot::Play(GameObject* game) {
         },
         false);
     if (players.empty()) {
+        // Out of the picture (dead, or the level changing): what was seen before says nothing of
+        // what the next look shows, so drops gone by then were not picked up.
         steering_.Release();
+        lastPlayer_.reset();
+        itemsKnown_ = false;
         return;
     }
     const double now = engine::Engine::Get().time().unscaledTime;
@@ -385,8 +390,7 @@ void Autopilot::Play(GameObject* game) {
     if (lastPlayer_ && GroundDistance(me, *lastPlayer_) > kRoomJump) {
         stuck_.Progress(now);
         path_.Forget();
-        lastItems_ = 0;
-        lastItemPositions_.clear();
+        itemsKnown_ = false;
         refusedItems_.clear();
     }
     lastPlayer_ = me;
@@ -398,6 +402,16 @@ void Autopilot::Play(GameObject* game) {
         const bool refused = std::any_of(refusedItems_.begin(), refusedItems_.end(),
                                          [&](const Vector3& r) { return GroundDistance(r, item) < kSameItem; });
         if (!refused) wanted.push_back(item);
+    }
+    // A fallen body taken away is gone for good; an enemy drawn there later is a new one.
+    std::erase_if(fallen_, [](const engine::Ref<GameObject>& body) {
+        const GameObject* go = body.Get();
+        return !go || !go->activeInHierarchy();
+    });
+    if (!itemsKnown_) {
+        lastItems_ = items.size();
+        lastItemPositions_ = items;
+        itemsKnown_ = true;
     }
     // Drops burst out of an enemy as it dies: an enemy that new drops appear beside has fallen,
     // even where its body stays upright.

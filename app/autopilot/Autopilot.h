@@ -110,6 +110,8 @@ private:
     // In play.
     std::optional<engine::Vector3> lastPlayer_;
     std::size_t lastItems_ = 0;
+    // Whether lastItems_ and lastItemPositions_ describe the last look at the room.
+    bool itemsKnown_ = false;
     std::vector<engine::Ref<engine::GameObject>> fallen_;
     std::vector<engine::Vector3> lastItemPositions_;
     std::vector<engine::Vector3> refusedItems_;

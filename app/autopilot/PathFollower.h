@@ -42,17 +42,28 @@ private:
 };
 
 // The run is stuck when nothing moves it on (a kill, a pickup, a room change, a page change) for
-// `limit` seconds of game time.
+// `limit` seconds of game time. A death and what follows it (the game-over page, a revive's ad, the
+// page a revive or replay returns to) is no page change that moves the run on: after a death only
+// a kill, a pickup or a room change counts again, so dying and reviving for ever ends stuck.
 class StuckWatch {
 public:
     explicit StuckWatch(double limit = 120.0) : limit_(limit) {}
-    void Progress(double now) { last_ = now; }
+    // A kill, a pickup or a room change.
+    void Progress(double now) {
+        last_ = now;
+        dying_ = false;
+    }
+    void PageChange(double now) {
+        if (!dying_) last_ = now;
+    }
+    void Died() { dying_ = true; }
     [[nodiscard]] bool Stuck(double now) const { return now - last_ >= limit_; }
     [[nodiscard]] double limit() const { return limit_; }
 
 private:
     double limit_;
     double last_ = 0.0;
+    bool dying_ = false;
 };
 
 }  // namespace autopilot

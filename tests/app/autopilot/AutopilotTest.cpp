@@ -508,3 +508,41 @@ TEST_F(RoomPlayTest, TheEnemyFirstThenTheDropThenTheExitThroughTheJoystick) {
 }
 
 }  // namespace
+
+namespace {
+
+// Dying and reviving for ever is no progress: the game-over page coming and going every 20 s
+// ends the run stuck 120 s after the last real progress, while one kill, pickup or room change
+// in between starts the span again.
+TEST(StuckWatchTest, DeathsAndRevivesWithoutAKillDoNotMoveTheRunOn) {
+    autopilot::StuckWatch watch(120.0);
+    for (double t = 20.0; t < 120.0; t += 20.0) {
+        watch.Died();
+        watch.PageChange(t);        // game over
+        watch.PageChange(t + 5.0);  // back in the game
+    }
+    EXPECT_TRUE(watch.Stuck(120.0));
+    watch.Progress(130.0);
+    watch.PageChange(200.0);
+    EXPECT_FALSE(watch.Stuck(319.0)) << "after a kill page changes count again";
+    EXPECT_TRUE(watch.Stuck(320.0));
+}
+
+TEST_F(PageFlowTest, ReviveAfterReviveWithNothingElseEndsStuck) {
+    std::FILE* out = std::tmpfile();
+    autopilot::Autopilot pilot(AutopilotInput::Joystick, 1, 1, out);
+    long frames = 0;
+    while (!pilot.Finished() && frames < 400 * 60) {
+        if (frames % (20 * 60) == 0) Show(gameOver);
+        world.Frame();
+        ++frames;
+        pilot.AfterFrame();
+    }
+    ASSERT_TRUE(pilot.Finished());
+    EXPECT_EQ(pilot.ExitCode(), autopilot::Autopilot::kStuckExitCode);
+    EXPECT_NEAR(static_cast<double>(frames) / 60.0, 120.0, 1.0);
+    EXPECT_GE(revive.clicks, 5);
+    std::fclose(out);
+}
+
+}  // namespace
