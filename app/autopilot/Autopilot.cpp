@@ -48,6 +48,13 @@ constexpr const char* kPlay = "Tap To Play/Play Button";
 constexpr const char* kCharacterTab = "Bottom Panel/Character Tab";
 constexpr const char* kWeaponTab = "Bottom Panel/Weapon Tab";
 constexpr const char* kExperienceLevel = "Experience/Level";
+constexpr const char* kArea = "Area And Power/Area";
+constexpr const char* kExperienceProgress = "Experience/Progress";
+constexpr const char* kExperienceStars = "Experience/Stars Holder";
+// The menu's figures are read once they have held this many frames (stars landed, counters
+// done), or after kMenuPatienceFrames in any case.
+constexpr int kSteadyFrames = 45;
+constexpr int kMenuPatienceFrames = 600;
 constexpr const char* kShopBack = "Background/Back Button";
 constexpr const char* kShopPanels = "Background/Scroll/Viewport/Content";
 constexpr const char* kBuyButtons[] = {"Upgrades/Buy Button", "Upgrade/Buy Button"};
@@ -217,8 +224,14 @@ void Autopilot::OnPages(const std::vector<std::string>& before, const std::vecto
         stuck_.Died();
     }
     // The menu shows the level's rewards once its figures have settled (see InMenu).
-    if (appeared(PageNames::kMainMenu)) pause_ = kTapPause;
+    if (appeared(PageNames::kMainMenu)) {
+        pause_ = kTapPause;
+        menuFigures_.clear();
+        menuSteadyFrames_ = 0;
+        menuWaitFrames_ = 0;
+    }
     if (appeared(PageNames::kGame)) {
+        played_ = true;
         // Each menu visit shops once, before the next level.
         shop_ = Shop::Start;
         cheapest_.reset();
@@ -274,10 +287,37 @@ bool Autopilot::TapButton(engine::RectTransform* button) {
     return true;
 }
 
+bool Autopilot::MenuSettled(GameObject* menu) {
+    // Stars still flying to the experience widget, or its figures still counting, mean the
+    // level's rewards are not all shown yet.
+    std::string figures = ScreenReader::Text(menu, kExperienceLevel) + "|" +
+                          ScreenReader::Text(menu, kExperienceProgress) + "|" + std::to_string(ShownCoins());
+    if (const GameObject* stars = ScreenReader::ShownElement(menu, kExperienceStars)) {
+        for (int i = 0; i < stars->transform()->childCount(); ++i) {
+            if (stars->transform()->GetChild(i)->gameObject()->activeInHierarchy()) figures += "*";
+        }
+    }
+    if (figures != menuFigures_ || figures.ends_with('*')) {
+        menuFigures_ = figures;
+        menuSteadyFrames_ = 0;
+    }
+    ++menuWaitFrames_;
+    return ++menuSteadyFrames_ >= kSteadyFrames || menuWaitFrames_ >= kMenuPatienceFrames;
+}
+
 void Autopilot::InMenu(GameObject* menu) {
     if (levelPending_) {
+        if (!MenuSettled(menu)) return;
         PrintLevel();
         if (finished_) return;
+    }
+    // A run that starts at the menu (a save played before) says where it goes on from.
+    if (!played_) {
+        played_ = true;
+        std::fprintf(out_, "autopilot: starts at %s: %ld coins, experience level %ld\n",
+                     ScreenReader::Text(menu, kArea).c_str(), ShownCoins(),
+                     ScreenReader::Number(ScreenReader::Text(menu, kExperienceLevel)).value_or(0));
+        std::fflush(out_);
     }
     switch (shop_) {
         case Shop::Start:

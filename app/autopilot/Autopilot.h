@@ -73,6 +73,8 @@ private:
     void ReadOffers(engine::GameObject* page);
     // The way round an enemy in range, at a steady distance.
     engine::Vector2 Strafe(const engine::Vector3& me, const engine::Vector3& enemy, float distance);
+    // Whether the menu's figures have settled; call once a frame while waiting to read them.
+    bool MenuSettled(engine::GameObject* menu);
     void PrintLevel();
     void Finish(int code, const std::string& line);
     long ShownCoins() const;
@@ -99,6 +101,11 @@ private:
     engine::GameObject* menu_ = nullptr;
     engine::GameObject* game_ = nullptr;
     long shownCoins_ = 0;
+    // A level has been played (or the start line printed).
+    bool played_ = false;
+    std::string menuFigures_;
+    int menuSteadyFrames_ = 0;
+    int menuWaitFrames_ = 0;
 
     // The level the complete page named, printed once the menu shows the rewards.
     bool levelPending_ = false;
