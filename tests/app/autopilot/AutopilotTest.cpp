@@ -218,8 +218,8 @@ TEST(ScreenReaderNumbers, ReadsTheFiguresAsTheGameWritesThem) {
 
 // ---- Paths around walls ----
 
-TEST(PathFollowerTest, WalksAroundAWallOnTheMeshPath) {
-    TestWorld world;
+// A 20 x 20 floor with a wall from the left edge to x = 4 along z = 0; the way round is on the right.
+void BuildRoomWithWall(TestWorld& world) {
     constexpr int kGround = 8;
     GameObject* root = world.Create("Room");
     auto* surface = root->AddComponent<NavMeshSurface>();
@@ -234,8 +234,13 @@ TEST(PathFollowerTest, WalksAroundAWallOnTheMeshPath) {
         go->AddComponent<BoxCollider>()->SetSize(size);
     };
     box({0, -0.5f, 0}, {20, 1, 20});  // floor
-    box({-3, 1, 0}, {14, 2, 1});      // a wall from the left edge to x = 4; the way round is on the right
+    box({-3, 1, 0}, {14, 2, 1});
     surface->BuildNavMesh();
+}
+
+TEST(PathFollowerTest, WalksAroundAWallOnTheMeshPath) {
+    TestWorld world;
+    BuildRoomWithWall(world);
 
     PathFollower follower;
     Vector3 at{0, 0, -5};
@@ -259,6 +264,25 @@ TEST(PathFollowerTest, WalksAroundAWallOnTheMeshPath) {
     follower.Forget();
     EXPECT_NE(follower.Direction({0, 0, -1}, {0, 0, 1}, 4.0f), Vector2::zero);
     EXPECT_EQ(follower.Direction({6, 0, 3}, {6, 0, 5}, 4.0f), Vector2::zero);
+}
+
+// Backing away from a threat takes a walkable step that ends further from it, never one into the
+// wall behind the player.
+TEST(PathFollowerTest, BacksAwayAlongTheWallRatherThanIntoIt) {
+    TestWorld world;
+    BuildRoomWithWall(world);
+    const Vector3 me{0, 0, -1};
+    const std::vector<Vector3> threats = {{0, 0, -3}};
+    const Vector2 away = PathFollower::AwayFrom(me, threats, 3.0f);
+    ASSERT_NE(away, Vector2::zero);
+    EXPECT_LT(away.y, 0.5f) << "the straight way back runs into the wall";
+    const auto end = PathFollower::StepEnd(me, away, 3.0f);
+    ASSERT_TRUE(end);
+    EXPECT_GT(GroundDistance(*end, threats[0]), GroundDistance(me, threats[0]));
+    EXPECT_FALSE(PathFollower::StepEnd(me, {0, 1}, 3.0f)) << "a step through the wall is not walkable";
+    // In the open the step leads straight away.
+    const Vector2 open = PathFollower::AwayFrom({6, 0, -5}, {{6, 0, -7}}, 2.0f);
+    EXPECT_GT(open.y, 0.9f);
 }
 
 // ---- The stuck rule ----
