@@ -552,6 +552,30 @@ TEST(StuckWatchTest, DeathsAndRevivesWithoutAKillDoNotMoveTheRunOn) {
     EXPECT_TRUE(watch.Stuck(320.0));
 }
 
+// The level's line waits in the menu until the experience stars have landed and the figures they
+// change have settled.
+TEST_F(PageFlowTest, TheLevelLineWaitsForTheStarsToLandAndTheFiguresToSettle) {
+    Transform* experience = menu->transform()->Find("Experience");
+    RectTransform* holder = MakeRect("Stars Holder", experience, Centred({100, 100}));
+    GameObject* star = MakeRect("Star", holder, Centred({20, 20}))->gameObject();
+    star->AddComponent<Image>()->SetRaycastTarget(false);
+    std::FILE* out = std::tmpfile();
+    autopilot::Autopilot pilot(AutopilotInput::Joystick, 1, 1, out);
+    Show(complete);
+    int menuFrames = 0;
+    for (int i = 0; i < 900 && !pilot.Finished(); ++i) {
+        world.Frame();
+        if (menu->enabled()) ++menuFrames;
+        if (menuFrames == 90) star->SetActive(false);
+        if (menuFrames == 110) experience->Find("Level")->GetComponent<Text>()->SetText("5");
+        pilot.AfterFrame();
+    }
+    ASSERT_TRUE(pilot.Finished());
+    const std::string printed = Read(out);
+    EXPECT_NE(printed.find(" experience level 5\n"), std::string::npos) << printed;
+    std::fclose(out);
+}
+
 TEST_F(PageFlowTest, ReviveAfterReviveWithNothingElseEndsStuck) {
     std::FILE* out = std::tmpfile();
     autopilot::Autopilot pilot(AutopilotInput::Joystick, 1, 1, out);
