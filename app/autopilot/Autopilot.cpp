@@ -95,6 +95,8 @@ constexpr float kHoldFar = 4.0f;
 constexpr float kHoldPull = 0.6f;
 constexpr float kStrafeLook = 1.0f;
 constexpr int kStrafeFrames = 90;
+// Pages are looked for over the whole world this often; in between among those found then.
+constexpr int kPageRescanFrames = 30;
 // A drop still there after this many frames within reach is refused; drops closer than
 // kSameItem are taken as the same one.
 constexpr int kItemPatienceFrames = 60;
@@ -123,10 +125,18 @@ bool IsNamed(const GameObject& go, std::string_view name) {
 
 float GroundDistance(const Vector3& a, const Vector3& b) { return Vector2(a.x - b.x, a.z - b.z).magnitude(); }
 
+std::vector<std::string_view> PageCanvases() {
+    std::vector<std::string_view> names;
+    for (const ScreenEntry& entry : kScreens) names.emplace_back(entry.canvas);
+    names.emplace_back(PageNames::kCoinOverlay);
+    return names;
+}
+
 }  // namespace
 
 Autopilot::Autopilot(AutopilotInput input, unsigned seed, std::optional<long> levels, std::FILE* out)
-    : steering_(input), random_(static_cast<int>(seed)), levels_(levels), out_(out) {}
+    : steering_(input), pageFinder_(PageCanvases(), kPageRescanFrames), random_(static_cast<int>(seed)), levels_(levels),
+      out_(out) {}
 
 void Autopilot::AfterFrame() {
     if (finished_) return;
@@ -134,12 +144,8 @@ void Autopilot::AfterFrame() {
     tapper_.Update();
     const double now = engine::Engine::Get().time().unscaledTime;
 
-    static const std::vector<std::string_view> canvases = [] {
-        std::vector<std::string_view> names;
-        for (const ScreenEntry& entry : kScreens) names.emplace_back(entry.canvas);
-        return names;
-    }();
-    const std::vector<GameObject*> canvasObjects = ScreenReader::ShownPages(canvases);
+    // The screens' canvases, then the coin overlay's.
+    const std::vector<GameObject*> canvasObjects = pageFinder_.Shown();
     complete_ = nullptr;
     menu_ = nullptr;
     game_ = nullptr;
@@ -180,7 +186,7 @@ void Autopilot::AfterFrame() {
         }
     }
     // The coins as last shown: the overlay's counter, else the game page's.
-    for (const auto& [page, label] : {std::pair{ScreenReader::ShownPage(PageNames::kCoinOverlay), kCoinsLabel},
+    for (const auto& [page, label] : {std::pair{canvasObjects.back(), kCoinsLabel},
                                       std::pair{game_, kGameCoinsLabel}}) {
         if (const auto coins = ScreenReader::Number(ScreenReader::Text(page, label))) shownCoins_ = *coins;
     }

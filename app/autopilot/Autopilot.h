@@ -10,6 +10,7 @@
 
 #include "app/Options.h"
 #include "app/autopilot/PathFollower.h"
+#include "app/autopilot/ScreenReader.h"
 #include "app/autopilot/Steering.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -81,6 +82,7 @@ private:
 
     Steering steering_;
     Tapper tapper_;
+    PageFinder pageFinder_;
     PathFollower path_;
     StuckWatch stuck_;
     engine::RandomStream random_;
