@@ -207,6 +207,26 @@ TEST_P(TapTest, OnlyShownInteractableOpaqueButtonsAreTappable) {
 INSTANTIATE_TEST_SUITE_P(RenderModes, TapTest,
                          ::testing::Values(RenderMode::ScreenSpaceOverlay, RenderMode::ScreenSpaceCamera));
 
+// Pages found once are followed as they are shown and hidden; a page made later is found by the next
+// look over the world, and one destroyed is let go.
+TEST(PageFinderTest, FollowsPagesAndFindsNewOnesAtTheNextLookOver) {
+    TestWorld world;
+    Canvas* menu = MakeCanvas("Main Menu");
+    autopilot::PageFinder finder({"Main Menu", "Game Over"}, 5);
+    EXPECT_EQ(finder.Shown(), (std::vector<GameObject*>{menu->gameObject(), nullptr}));
+    menu->SetEnabled(false);
+    EXPECT_EQ(finder.Shown()[0], nullptr);
+    menu->SetEnabled(true);
+    Canvas* gameOver = MakeCanvas("Game Over");
+    int looks = 1;
+    while (!finder.Shown()[1] && looks < 10) ++looks;
+    EXPECT_GT(looks, 1) << "not before the next look over the world";
+    EXPECT_LE(looks, 5) << "but by then";
+    EXPECT_EQ(finder.Shown()[1], gameOver->gameObject());
+    Object::Destroy(menu->gameObject());
+    EXPECT_EQ(finder.Shown()[0], nullptr);
+}
+
 TEST(ScreenReaderNumbers, ReadsTheFiguresAsTheGameWritesThem) {
     const std::pair<const char*, std::vector<long>> cases[] = {
         {"LEVEL 2-3", {2, 3}}, {"1.2K", {1200}}, {"12.5K", {12500}}, {"3M", {3000000}},
