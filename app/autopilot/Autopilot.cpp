@@ -129,6 +129,7 @@ std::vector<std::string_view> PageCanvases() {
     std::vector<std::string_view> names;
     for (const ScreenEntry& entry : kScreens) names.emplace_back(entry.canvas);
     names.emplace_back(PageNames::kCoinOverlay);
+    names.emplace_back(PageNames::kTutorial);
     return names;
 }
 
@@ -144,8 +145,9 @@ void Autopilot::AfterFrame() {
     tapper_.Update();
     const double now = engine::Engine::Get().time().unscaledTime;
 
-    // The screens' canvases, then the coin overlay's.
+    // The screens' canvases, then the coin overlay's and the tutorial's.
     const std::vector<GameObject*> canvasObjects = pageFinder_.Shown();
+    lifted_ = canvasObjects.back();
     complete_ = nullptr;
     menu_ = nullptr;
     game_ = nullptr;
@@ -186,7 +188,7 @@ void Autopilot::AfterFrame() {
         }
     }
     // The coins as last shown: the overlay's counter, else the game page's.
-    for (const auto& [page, label] : {std::pair{canvasObjects.back(), kCoinsLabel},
+    for (const auto& [page, label] : {std::pair{canvasObjects[canvasObjects.size() - 2], kCoinsLabel},
                                       std::pair{game_, kGameCoinsLabel}}) {
         if (const auto coins = ScreenReader::Number(ScreenReader::Text(page, label))) shownCoins_ = *coins;
     }
@@ -196,6 +198,12 @@ void Autopilot::AfterFrame() {
     }
     if (!top) {
         steering_.Release();
+        return;
+    }
+    // A tutorial that lifts an element over its fade leaves nothing else to tap: follow it (once
+    // the menu has been read for the level just completed, or for where the run starts).
+    if (engine::RectTransform* pointedAt = levelPending_ || !played_ ? nullptr : TutorialButton()) {
+        TapButton(pointedAt);
         return;
     }
     const std::string page = topEntry->label;
@@ -277,8 +285,33 @@ void Autopilot::Finish(int code, const std::string& line) {
 
 long Autopilot::ShownCoins() const { return shownCoins_; }
 
-bool Autopilot::TapButton(const GameObject* page, const char* path) {
-    return TapButton(ScreenReader::TappableButton(page, path));
+engine::RectTransform* Autopilot::Tappable(const GameObject* page, std::string_view path) const {
+    if (engine::RectTransform* button = ScreenReader::TappableButton(page, path)) return button;
+    // A tutorial lifts the element it points at out of its page onto its own canvas, on top.
+    if (!lifted_) return nullptr;
+    const std::string_view name = path.substr(path.rfind('/') + 1);
+    engine::Transform* canvas = lifted_->transform();
+    for (int i = 0; i < canvas->childCount(); ++i) {
+        GameObject* element = canvas->GetChild(i)->gameObject();
+        if (element->name() == name) return ScreenReader::TappableButton(element);
+    }
+    return nullptr;
+}
+
+bool Autopilot::TapButton(const GameObject* page, const char* path) { return TapButton(Tappable(page, path)); }
+
+engine::RectTransform* Autopilot::TutorialButton() const {
+    if (!lifted_) return nullptr;
+    engine::Transform* canvas = lifted_->transform();
+    for (int i = 0; i < canvas->childCount(); ++i) {
+        GameObject* element = canvas->GetChild(i)->gameObject();
+        // A lifted upgrade panel is pointed at for its buy button; a lifted tab for itself.
+        for (const char* buy : kBuyButtons) {
+            if (engine::RectTransform* button = ScreenReader::TappableButton(element, buy)) return button;
+        }
+        if (engine::RectTransform* button = ScreenReader::TappableButton(element)) return button;
+    }
+    return nullptr;
 }
 
 bool Autopilot::TapButton(engine::RectTransform* button) {
@@ -376,9 +409,12 @@ void Autopilot::ReadOffers(GameObject* page) {
     if (!panels) return;
     const long coins = ShownCoins();
     const std::string pageName = page->name();
-    engine::Transform* content = panels->transform();
-    for (int i = 0; i < content->childCount(); ++i) {
-        const GameObject* panel = content->GetChild(i)->gameObject();
+    // The page's panels, and one a tutorial has lifted out of it.
+    std::vector<const GameObject*> shown;
+    for (const engine::Transform* holder : {panels->transform(), lifted_ ? lifted_->transform() : nullptr}) {
+        for (int i = 0; holder && i < holder->childCount(); ++i) shown.push_back(holder->GetChild(i)->gameObject());
+    }
+    for (const GameObject* panel : shown) {
         for (const char* buy : kBuyButtons) {
             engine::RectTransform* button = ScreenReader::TappableButton(panel, buy);
             if (!button) continue;

@@ -34,6 +34,7 @@ struct PageNames {
     static constexpr const char* kCharacters = "Characters";
     static constexpr const char* kWeapons = "Weapons";
     static constexpr const char* kCoinOverlay = "Coin Overlay";
+    static constexpr const char* kTutorial = "Tutorial Canvas";
 };
 
 class Autopilot {
@@ -65,7 +66,12 @@ private:
         long price = 0;
     };
 
+    // The button at `path` below `page` when a tap would press it, also where a tutorial has
+    // lifted it onto its canvas.
+    [[nodiscard]] engine::RectTransform* Tappable(const engine::GameObject* page, std::string_view path) const;
     bool TapButton(const engine::GameObject* page, const char* path);
+    // What a tutorial has lifted over its fade for the player to tap, if anything.
+    [[nodiscard]] engine::RectTransform* TutorialButton() const;
     bool TapButton(engine::RectTransform* button);
     void OnPages(const std::vector<std::string>& before, const std::vector<std::string>& after);
     void Play(engine::GameObject* game);
@@ -102,6 +108,8 @@ private:
     engine::GameObject* complete_ = nullptr;
     engine::GameObject* menu_ = nullptr;
     engine::GameObject* game_ = nullptr;
+    // This frame's tutorial canvas, when shown.
+    engine::GameObject* lifted_ = nullptr;
     long shownCoins_ = 0;
     // A level has been played (or the start line printed).
     bool played_ = false;

@@ -596,6 +596,34 @@ TEST_F(PageFlowTest, TheLevelLineWaitsForTheStarsToLandAndTheFiguresToSettle) {
     std::fclose(out);
 }
 
+// A tutorial that lifts an element over its fade is followed before anything else on the menu: the
+// lifted tab first, then the lifted panel's buy button; with the tutorial gone, Play.
+TEST_F(PageFlowTest, ALiftedTutorialElementIsTappedBeforePlay) {
+    Canvas* tutorial = MakeCanvas("Tutorial Canvas", 50);
+    MakeRect("Fade", tutorial->transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0}})
+        ->gameObject()
+        ->AddComponent<Image>()
+        ->SetRaycastTarget(false);
+    CountingButton tab, buy;
+    MakeButton(tab, "Character Tab", tutorial->transform(), Centred({100, 60}, {-150, -350}));
+    RectTransform* panel = MakeRect("Character Panel", tutorial->transform(), Centred({300, 300}, {0, 200}));
+    panel->gameObject()->SetActive(false);
+    MakeButton(buy, "Buy Button", MakeRect("Upgrades", panel, Centred({300, 100})), Centred({100, 60}));
+    tab.button->onClick().AddListener([&] {
+        tab.button->gameObject()->SetActive(false);
+        panel->gameObject()->SetActive(true);
+    });
+    buy.button->onClick().AddListener([&] { tutorial->SetEnabled(false); });
+    std::FILE* out = std::tmpfile();
+    autopilot::Autopilot pilot(AutopilotInput::Joystick, 1, std::nullopt, out);
+    Show(menu);
+    Run(pilot, 300);
+    EXPECT_EQ(tab.clicks, 1);
+    EXPECT_EQ(buy.clicks, 1);
+    EXPECT_EQ(play.clicks, 1) << "Play once the tutorial is done\n" << Read(out);
+    std::fclose(out);
+}
+
 TEST_F(PageFlowTest, ReviveAfterReviveWithNothingElseEndsStuck) {
     std::FILE* out = std::tmpfile();
     autopilot::Autopilot pilot(AutopilotInput::Joystick, 1, 1, out);
