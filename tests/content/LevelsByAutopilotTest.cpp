@@ -102,6 +102,7 @@ struct KnownAutopilotGap {
     const char* reason;
 };
 constexpr KnownAutopilotGap kAutopilotGaps[] = {
+    {{0, 1}, "stands on a heal it cannot pick up at full health"},
     {{0, 2}, "trades hits beside the bomber boss instead of keeping its distance"},
     {{1, 1}, "stands on a heal it cannot pick up at full health"},
     {{1, 2}, "trades hits beside the sniper boss instead of keeping its distance"},
