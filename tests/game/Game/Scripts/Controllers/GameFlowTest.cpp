@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/FindObjects.h"
@@ -16,6 +18,7 @@
 #include "game/Game/Scripts/Controllers/GameController.h"
 #include "game/Game/Scripts/DropAndChests/InGameChestBehavior.h"
 #include "game/Game/Scripts/Enemy/BaseEnemyBehavior.h"
+#include "game/Game/Scripts/Player/CharacterBehaviour.h"
 #include "game/Game/Scripts/DropAndChests/ItemDropBehaviour.h"
 #include "game/Game/Scripts/LevelSystem/ActiveRoom.h"
 #include "game/Game/Scripts/LevelSystem/ExitPointBehaviour.h"
@@ -198,6 +201,56 @@ TEST_F(GameFlowTest, ReviveKeepsTheRoomAndLeavingFromPauseEndsPlay) {
     LevelController::UnloadLevel();
     EXPECT_FALSE(LevelController::IsGameplayActive());
     EXPECT_FALSE(LevelController::IsLevelLoaded());
+}
+
+// The last enemy dies while the player lies dead (a blast takes both, or bullets still in flight
+// finish it): the exit cannot open then, so the revive opens it and the room is never locked.
+void DieWithTheLastEnemyAndRevive(engine::TestWorld& world, bool& exitOpenWhileDead, bool& exitOpenAfterRevive) {
+    ASSERT_TRUE(world.RunUntil(
+        [] {
+            const auto alive = ActiveRoom::GetAliveEnemies();
+            return LevelController::IsGameplayActive() && !alive.empty() &&
+                   std::none_of(alive.begin(), alive.end(), [](BaseEnemyBehavior* e) { return e->IsAwaitingEntrance(); });
+        },
+        600));
+    std::vector<BaseEnemyBehavior*> alive = ActiveRoom::GetAliveEnemies();
+    BaseEnemyBehavior* last = alive.back();
+    alive.pop_back();
+    for (BaseEnemyBehavior* enemy : alive) enemy->TakeDamage(1.0e9f, enemy->transform()->position(), engine::Vector3::zero);
+    world.Frame();
+    LevelController::GetCharacterBehaviour()->TakeDamage(1.0e9f);
+    last->TakeDamage(1.0e9f, last->transform()->position(), engine::Vector3::zero);
+    ASSERT_TRUE(world.RunUntil([] { return !LevelController::IsGameplayActive(); }, 600));
+    world.RunFor(1.0f);
+    const auto exits = ActiveRoom::ExitPoints();
+    ASSERT_FALSE(exits.empty());
+    exitOpenWhileDead = exits.front()->IsExitActivated();
+
+    GameController::OnRevive();
+    ASSERT_TRUE(world.RunUntil([] { return LevelController::IsGameplayActive(); }, 600));
+    world.Frame();
+    exitOpenAfterRevive = exits.front()->IsExitActivated();
+}
+
+TEST_F(GameFlowTest, AnExitRefusedToADeadPlayerOpensWhenThePlayerIsRevived) {
+    StartScene(0, 1);
+    LevelController::OnGameStarted(false);
+    bool whileDead = true;
+    bool afterRevive = false;
+    DieWithTheLastEnemyAndRevive(world, whileDead, afterRevive);
+    EXPECT_FALSE(whileDead);
+    EXPECT_TRUE(afterRevive);
+}
+
+// The first level's tutorial opens its exit by hand when its enemy dies; dead, the player missed it.
+TEST_F(GameFlowTest, TheTutorialRoomsExitRefusedToADeadPlayerOpensWhenThePlayerIsRevived) {
+    StartScene();
+    bool whileDead = true;
+    bool afterRevive = false;
+    DieWithTheLastEnemyAndRevive(world, whileDead, afterRevive);
+    EXPECT_TRUE(LevelController::ManualExitActivation());
+    EXPECT_FALSE(whileDead);
+    EXPECT_TRUE(afterRevive);
 }
 
 // Coins lying in the room (active coin drops) and their total.
