@@ -253,6 +253,20 @@ TEST_F(GameFlowTest, TheTutorialRoomsExitRefusedToADeadPlayerOpensWhenThePlayerI
     EXPECT_TRUE(afterRevive);
 }
 
+// A grenade still in flight after the last kill can bring the player down inside the open gate.
+TEST_F(GameFlowTest, APlayerWhoDiesInTheOpenGateDoesNotLeaveThroughIt) {
+    StartScene(0, 1);
+    ASSERT_TRUE(Play());
+    CharacterBehaviour* player = LevelController::GetCharacterBehaviour();
+    player->TakeDamage(1.0e9f);
+    player->SetPosition(Exit()->transform()->position());
+    world.RunFor(1.5f);
+    EXPECT_EQ(LevelController::CurrentRoomIndex(), 0);
+    EXPECT_FALSE(LevelController::IsGameplayActive());
+    EXPECT_TRUE(Exit()->IsExitActivated());
+    EXPECT_EQ(Save().LevelIndex, 1);
+}
+
 // Coins lying in the room (active coin drops) and their total.
 int CoinsInRoom(int* total = nullptr) {
     int count = 0;
