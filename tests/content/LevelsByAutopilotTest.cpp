@@ -7,11 +7,8 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/TestWorld.h"
-#include "engine/storage/DataFolder.h"
-#include "game/Game/Scripts/LevelSystem/LevelSave.h"
-#include "game/Modules/SaveModule/SaveController.h"
 #include "support/GameRun.h"
-#include "support/TestFolder.h"
+#include "support/GameScene.h"
 
 using namespace Vornay;
 
@@ -39,22 +36,6 @@ std::vector<LevelPlace> AuthoredLevels() {
         ++w;
     }
     return places;
-}
-
-// A fresh save of a data folder, advanced to a level with the game's own save code, as a player's
-// earlier runs would have left it: nothing else changed, so the first character and the minigun play.
-void WriteSaveAt(const std::filesystem::path& dataFolder, const LevelPlace& place) {
-    engine::TestWorld world;
-    engine::DataFolder::SetPath(dataFolder);
-    SaveController::Initialise(false);
-    auto save = SaveController::GetSaveObject<LevelSave>(LevelSave::SAVE_NAME);
-    save->WorldIndex = place.world;
-    save->LevelIndex = place.level;
-    SaveController::Save(true);
-    SaveController::WaitForWrites();
-    world.Frame();
-    SaveController::Reset();
-    engine::DataFolder::SetPath({});
 }
 
 struct LevelLine {
@@ -114,12 +95,17 @@ TEST_P(LevelsByAutopilot, CompletesTheLevelFromASaveAdvancedToIt) {
     for (const KnownAutopilotGap& gap : kAutopilotGaps) {
         if (gap.place.world == place.world && gap.place.level == place.level) GTEST_SKIP() << "autopilot: " << gap.reason;
     }
-    test_support::TestFolder folder;
-    if (place.world != 0 || place.level != 0) WriteSaveAt(folder.Path(), place);
+    // A fresh save advanced to the level, as a player's earlier runs would have left it: nothing else
+    // changed, so the first character plays with the minigun.
+    test_support::GameDataFolder data;
+    if (place.world != 0 || place.level != 0) {
+        engine::TestWorld world;
+        test_support::WriteLevelSave(world, place.world, place.level);
+    }
 
     const test_support::RunResult run = test_support::RunGame(
         "--headless --autopilot --levels 1 --frames " + std::to_string(kMaxFrames) + " --seed " +
-        std::to_string(kSeed) + " --data-dir " + folder.Path().string());
+        std::to_string(kSeed) + " --data-dir " + data.Path().string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<LevelLine> lines = LevelLines(run.output);
     ASSERT_EQ(lines.size(), 1u) << run.output;

@@ -10,7 +10,6 @@
 #include "engine/navigation/NavMeshPath.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
-#include "engine/storage/DataFolder.h"
 #include "game/Game/Scripts/Enemy/BaseEnemyBehavior.h"
 #include "game/Game/Scripts/LevelSystem/ActiveRoom.h"
 #include "game/Game/Scripts/LevelSystem/ExitPointBehaviour.h"
@@ -20,9 +19,7 @@
 #include "game/Game/Scripts/LevelSystem/NavMeshController.h"
 #include "game/Game/Scripts/LevelSystem/PhysicsHelper.h"
 #include "game/Game/Scripts/LevelSystem/WorldData.h"
-#include "game/Modules/SaveModule/SaveController.h"
-#include "game/Modules/Tween/Tween.h"
-#include "support/TestFolder.h"
+#include "support/GameScene.h"
 
 using namespace Vornay;
 using engine::Vector3;
@@ -37,13 +34,6 @@ constexpr float kBodyHeight = 0.5f;
 // loads it, with its navigation mesh rebuilt.
 class RoomNavigation : public ::testing::Test {
 protected:
-    void SetUp() override { engine::DataFolder::SetPath(folder.Path()); }
-    void TearDown() override {
-        SaveController::WaitForWrites();
-        SaveController::Reset();
-        engine::DataFolder::SetPath({});
-    }
-
     bool LoadRoom(int worldIndex, int levelIndex, int roomIndex) {
         if (roomIndex == 0) {
             LevelController::UnloadLevel();
@@ -56,8 +46,8 @@ protected:
         return world.RunUntil([] { return NavMeshController::IsNavMeshCalculated(); }, 120);
     }
 
-    test_support::TestFolder folder;
     engine::TestWorld world;
+    test_support::GameDataFolder data;
 };
 
 std::string Text(const Vector3& v) {
@@ -93,8 +83,7 @@ std::string WalkProblem(const Vector3& from, const Vector3& to, float reach) {
 }
 
 TEST_F(RoomNavigation, EveryRoomLeadsFromItsSpawnPointToItsExitAndToEveryEnemy) {
-    world.Create("Tween")->AddComponent<Tween>()->Initialise(300, 30, 0, false);
-    world.LoadScene("scenes/Game");
+    test_support::LoadGameScene(world);
     ASSERT_TRUE(world.RunUntil([] { return LevelController::IsLevelLoaded(); }, 10));
     LevelsDatabase* catalogue = LevelController::LevelsDatabase();
     ASSERT_NE(catalogue, nullptr);

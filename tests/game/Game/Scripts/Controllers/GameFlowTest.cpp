@@ -27,7 +27,7 @@
 #include "game/Modules/CurrenciesModule/CurrenciesController.h"
 #include "game/Modules/SaveModule/SaveController.h"
 #include "game/Modules/Tween/Tween.h"
-#include "support/TestFolder.h"
+#include "support/GameScene.h"
 
 using namespace Vornay;
 
@@ -37,26 +37,9 @@ namespace {
 // so rooms load empty of enemies and open their exits as soon as play starts there.
 class GameFlowTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::DataFolder::SetPath(folder.Path()); }
-    void TearDown() override {
-        SaveController::WaitForWrites();
-        SaveController::Reset();
-        engine::DataFolder::SetPath({});
-    }
-
     void StartScene(int worldIndex = 0, int levelIndex = 0) {
-        if (worldIndex != 0 || levelIndex != 0) {
-            SaveController::Initialise(false);
-            auto save = SaveController::GetSaveObject<LevelSave>(LevelSave::SAVE_NAME);
-            save->WorldIndex = worldIndex;
-            save->LevelIndex = levelIndex;
-            SaveController::Save(true);
-            SaveController::WaitForWrites();
-            world.Frame();
-            SaveController::Reset();
-        }
-        world.Create("Tween")->AddComponent<Tween>()->Initialise(300, 30, 0, false);
-        world.LoadScene("scenes/Game");
+        if (worldIndex != 0 || levelIndex != 0) test_support::WriteLevelSave(world, worldIndex, levelIndex);
+        test_support::LoadGameScene(world);
         ASSERT_TRUE(world.RunUntil([] { return LevelController::IsLevelLoaded(); }, 10));
     }
 
@@ -93,8 +76,8 @@ protected:
     }
     static LevelSave& Save() { return *LevelController::GetLevelSave(); }
 
-    test_support::TestFolder folder;
     engine::TestWorld world;
+    test_support::GameDataFolder data;
 };
 
 TEST_F(GameFlowTest, ALevelIsPlayedRoomByRoomAndItsRewardBankedWhenTheLastRoomIsLeft) {

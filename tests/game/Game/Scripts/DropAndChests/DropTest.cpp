@@ -6,14 +6,10 @@
 #include "engine/core/TestWorld.h"
 #include "engine/math/Vector3.h"
 #include "engine/navigation/NavMesh.h"
-#include "engine/storage/DataFolder.h"
 #include "game/Game/Scripts/DropAndChests/Drop.h"
 #include "game/Game/Scripts/DropAndChests/DropData.h"
-#include "game/Game/Scripts/LevelSystem/LevelController.h"
 #include "game/Game/Scripts/LevelSystem/NavMeshController.h"
-#include "game/Modules/SaveModule/SaveController.h"
-#include "game/Modules/Tween/Tween.h"
-#include "support/TestFolder.h"
+#include "support/GameScene.h"
 
 using namespace Vornay;
 using engine::Vector3;
@@ -24,15 +20,8 @@ namespace {
 class DropTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::DataFolder::SetPath(folder.Path());
-        world.Create("Tween")->AddComponent<Tween>()->Initialise(300, 30, 0, false);
-        world.LoadScene("scenes/Game");
+        test_support::LoadGameScene(world);
         ASSERT_TRUE(world.RunUntil([] { return NavMeshController::IsNavMeshCalculated(); }, 120));
-    }
-    void TearDown() override {
-        SaveController::WaitForWrites();
-        SaveController::Reset();
-        engine::DataFolder::SetPath({});
     }
 
     // Where `count` heals thrown from `from` come to rest.
@@ -55,8 +44,8 @@ protected:
                Vector3::Distance(Vector3(hit.position.x, 0, hit.position.z), Vector3(point.x, 0, point.z)) < 0.05f;
     }
 
-    test_support::TestFolder folder;
     engine::TestWorld world;
+    test_support::GameDataFolder data;
 };
 
 TEST_F(DropTest, ADropThrownTowardAWallComesDownOnGroundThePlayerCanReach) {
