@@ -60,6 +60,10 @@ std::string WalkProblem(const Vector3& from, const Vector3& to, float reach) {
     if (!engine::NavMesh::CalculatePath(from, to, engine::NavMesh::AllAreas, path) || path.corners().empty()) {
         return "no path from " + Text(from) + " to " + Text(to);
     }
+    const Vector3 start = path.corners().front();
+    if (Vector3::Distance(Vector3(start.x, 0.0f, start.z), Vector3(from.x, 0.0f, from.z)) > kPlayerRadius) {
+        return "the walk from " + Text(from) + " starts away from it, at " + Text(start);
+    }
     const Vector3 end = path.corners().back();
     if (Vector3::Distance(Vector3(end.x, 0.0f, end.z), Vector3(to.x, 0.0f, to.z)) > reach) {
         return "the path to " + Text(to) + " ends at " + Text(end);
