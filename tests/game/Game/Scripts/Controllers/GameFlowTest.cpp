@@ -19,6 +19,8 @@
 #include "game/Game/Scripts/DropAndChests/InGameChestBehavior.h"
 #include "game/Game/Scripts/Enemy/BaseEnemyBehavior.h"
 #include "game/Game/Scripts/Player/CharacterBehaviour.h"
+#include "game/Game/Scripts/UI/UIGame.h"
+#include "game/Game/Scripts/UI/UIMainMenu.h"
 #include "game/Game/Scripts/DropAndChests/ItemDropBehaviour.h"
 #include "game/Game/Scripts/LevelSystem/ActiveRoom.h"
 #include "game/Game/Scripts/LevelSystem/ExitPointBehaviour.h"
@@ -166,6 +168,26 @@ TEST_F(GameFlowTest, DeathEndsPlayAndReplayReloadsTheSameLevel) {
     EXPECT_EQ(LevelController::GetCurrentAreaText(), "AREA 1-2");
     EXPECT_EQ(LevelController::CurrentRoomIndex(), 0);
     EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 0);
+    world.RunFor(1.0f);
+    EXPECT_TRUE(GameController::FindPage<UIMainMenu>()->IsPageDisplayed());
+    EXPECT_FALSE(LevelController::IsGameplayActive());
+}
+
+// The first level's tutorial starts play as soon as its level loads: a replay of it plays again at
+// once, and the main menu does not come up over the running level.
+TEST_F(GameFlowTest, ReplayingTheTutorialLevelPlaysItAgainWithoutTheMenuOverIt) {
+    StartScene();
+    ASSERT_TRUE(WaitUntil([] { return LevelController::IsGameplayActive(); }));
+    LevelController::OnPlayerDied();
+    ASSERT_TRUE(WaitUntil([] { return !GameController::FindPage<UIGame>()->IsPageDisplayed(); }));
+    world.RunFor(1.0f);
+
+    GameController::OnReplayLevel();
+    ASSERT_TRUE(WaitUntil([] { return LevelController::IsGameplayActive(); }));
+    world.RunFor(1.0f);
+    EXPECT_EQ(LevelController::GetCurrentAreaText(), "AREA 1-1");
+    EXPECT_TRUE(GameController::FindPage<UIGame>()->IsPageDisplayed());
+    EXPECT_FALSE(GameController::FindPage<UIMainMenu>()->IsPageDisplayed());
 }
 
 TEST_F(GameFlowTest, ReviveKeepsTheRoomAndLeavingFromPauseEndsPlay) {
