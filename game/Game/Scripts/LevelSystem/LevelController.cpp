@@ -500,7 +500,7 @@ void LevelController::ReviveCharacter() {
     Control::EnableMovementControl();
     // The last enemy may have died while the player lay dead (a blast that took both, bullets still in
     // flight), when the exit could not open; it opens now, or the room would stay shut for good. This
-    // holds under manual activation too: the tutorial that holds it open by hand tried and was refused.
+    // holds under manual activation too: the tutorial that opens it by hand tried and was refused.
     if (ActiveRoom::AreAllEnemiesDead() && !IsAnyExitOpen()) ActivateExit();
 }
 
