@@ -69,6 +69,20 @@ struct WorldVertex {
     Vector2 uv;  // v = 0 at the top of the texture
 };
 
+// Triangles are painted by their farthest corner, then by their middle. A room is boxes standing on
+// a floor seen from above and in front: by the farthest corner the floor goes first and whatever
+// stands or lies on it after, and a box in front covers one behind it. Sorting by the middle alone
+// lets a large floor triangle cover everything in its farther half.
+struct SortKey {
+    float farthest = 0.0f;
+    float middle = 0.0f;
+    bool operator>(const SortKey& o) const {
+        return farthest != o.farthest ? farthest > o.farthest : middle > o.middle;
+    }
+};
+
+SortKey SortDepth(float a, float b, float c) { return {std::max({a, b, c}), (a + b + c) / 3.0f}; }
+
 struct Triangle {
     std::array<Picture::Vertex, 3> vertices;
     const Texture2D* texture = nullptr;
@@ -108,10 +122,12 @@ public:
 
     // Painter's order: the farthest first; text stands in front of geometry at the same depth.
     void Emit(Picture& picture) {
-        std::vector<std::pair<float, std::size_t>> order;
+        std::vector<std::pair<SortKey, std::size_t>> order;
         order.reserve(triangles_.size() + texts_.size());
         for (std::size_t i = 0; i < triangles_.size(); ++i) order.emplace_back(depths_[i], i);
-        for (std::size_t i = 0; i < texts_.size(); ++i) order.emplace_back(texts_[i].depth, triangles_.size() + i);
+        for (std::size_t i = 0; i < texts_.size(); ++i) {
+            order.emplace_back(SortKey{texts_[i].depth, texts_[i].depth}, triangles_.size() + i);
+        }
         std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
 
         std::vector<Picture::Vertex> vertices;
@@ -163,16 +179,15 @@ private:
         }
         if (poly.size() < 3) return;
         std::vector<Picture::Vertex> projected;
-        float depth = 0.0f;
+        std::vector<float> depths;
         for (const WorldVertex& v : poly) {
             const Vector3 p = projector_.Project(v.position);
-            depth += p.z;
+            depths.push_back(p.z);
             projected.push_back({{p.x, p.y}, v.color, v.uv});
         }
-        depth /= static_cast<float>(projected.size());
         for (std::size_t i = 1; i + 1 < projected.size(); ++i) {
             triangles_.push_back({{projected[0], projected[i], projected[i + 1]}, texture});
-            depths_.push_back(depth);
+            depths_.push_back(SortDepth(depths[0], depths[i], depths[i + 1]));
         }
     }
 
@@ -260,13 +275,20 @@ private:
         }
     }
 
+    static Color Faded(Color color, float alpha) {
+        color.a *= alpha;
+        return color;
+    }
+
     void AddLine(const LineRenderer& line) {
         std::vector<Vector3> points = line.GetPositions();
         if (!line.useWorldSpace()) {
             for (Vector3& p : points) p = line.transform()->TransformPoint(p);
         }
         const float k = line.widthMultiplier();
-        AddRibbon(points, line.loop(), line.startWidth() * k, line.endWidth() * k, line.startColor(), line.endColor());
+        const float alpha = WorldDrawing::AlphaOf(line);
+        AddRibbon(points, line.loop(), line.startWidth() * k, line.endWidth() * k, Faded(line.startColor(), alpha),
+                  Faded(line.endColor(), alpha));
     }
 
     void AddTrail(const TrailRenderer& trail) {
@@ -274,7 +296,9 @@ private:
         std::vector<Vector3> points;
         for (auto it = trail.points().rbegin(); it != trail.points().rend(); ++it) points.push_back(it->position);
         const float k = trail.widthMultiplier();
-        AddRibbon(points, false, trail.startWidth() * k, trail.endWidth() * k, trail.startColor(), trail.endColor());
+        const float alpha = WorldDrawing::AlphaOf(trail);
+        AddRibbon(points, false, trail.startWidth() * k, trail.endWidth() * k, Faded(trail.startColor(), alpha),
+                  Faded(trail.endColor(), alpha));
     }
 
     void AddParticles(const ParticleSystem& system) {
@@ -321,7 +345,7 @@ private:
     const Camera& camera_;
     Projector projector_;
     std::vector<Triangle> triangles_;
-    std::vector<float> depths_;
+    std::vector<SortKey> depths_;
     std::vector<TextRuns::Run> texts_;
 };
 
@@ -340,6 +364,14 @@ void WorldDrawing::AddCamera(Picture& picture, const Camera& camera) {
     Collector collector(camera, picture.height());
     Engine::Get().ForEachGameObject([&](GameObject& go) { collector.Visit(go); }, false);
     collector.Emit(picture);
+}
+
+float WorldDrawing::AlphaOf(const Renderer& renderer) {
+    static const int alphaId = Shader::PropertyToID("_Alpha");
+    if (renderer.propertyBlock().HasFloat(alphaId)) return renderer.propertyBlock().GetFloat(alphaId);
+    const Material* material = renderer.sharedMaterial();
+    if (material && material->properties().HasFloat(alphaId)) return material->GetFloat(alphaId);
+    return 1.0f;
 }
 
 Color WorldDrawing::FlatColor(const Renderer& renderer) {
@@ -366,6 +398,7 @@ Color WorldDrawing::FlatColor(const Renderer& renderer) {
     };
     Color base = Color::white;
     find({baseColorId, colorId}, base);
+    base.a *= AlphaOf(renderer);
     Color emission{0.0f, 0.0f, 0.0f, 0.0f};
     if (find({emissionId}, emission)) {
         base.r = std::min(base.r + emission.r, 1.0f);

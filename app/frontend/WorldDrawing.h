@@ -18,6 +18,8 @@ public:
     // (`_EmissionColor`), each read from the property block before the material, so a hit flash
     // written into a block shows over any material.
     [[nodiscard]] static Color FlatColor(const Renderer& renderer);
+    // The fade a renderer's `_Alpha` sets (block before material; 1 without it), over any colour.
+    [[nodiscard]] static float AlphaOf(const Renderer& renderer);
 };
 
 }  // namespace engine

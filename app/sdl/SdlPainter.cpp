@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/frontend/ScreenshotFile.h"
 #include "engine/core/Debug.h"
 #include "engine/render/Texture2D.h"
 
@@ -50,6 +51,21 @@ void SdlPainter::Paint(const Picture& picture) {
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     DropUnused();
+}
+
+bool SdlPainter::PaintToFile(const Picture& picture, const std::filesystem::path& path, std::string& error) {
+    Paint(picture);
+    std::vector<std::uint8_t> pixels;
+    if (!ReadPixels(picture.width(), picture.height(), pixels)) {
+        error = std::string("the picture could not be read: ") + SDL_GetError();
+        return false;
+    }
+    const FileResult written = ScreenshotFile::Write(path, pixels, picture.width(), picture.height());
+    if (!written) {
+        error = "the screenshot " + path.string() + " could not be written: " + written.error;
+        return false;
+    }
+    return true;
 }
 
 void SdlPainter::SetClip(const Picture::Item& item) {

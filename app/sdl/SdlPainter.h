@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <tuple>
@@ -30,6 +31,9 @@ public:
     void Paint(const Picture& picture);
     // What the renderer holds now: width x height RGBA pixels, top row first. False on failure.
     bool ReadPixels(int width, int height, std::vector<std::uint8_t>& rgba);
+    // Paints the picture and writes what the renderer then holds as a PNG. False, with `error`
+    // set, when the pixels cannot be read or the file cannot be written.
+    bool PaintToFile(const Picture& picture, const std::filesystem::path& path, std::string& error);
 
 private:
     struct CachedTexture {

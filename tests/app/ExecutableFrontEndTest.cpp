@@ -21,10 +21,14 @@ const std::string kNoDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODR
 
 #if GAME_WITH_WINDOW
 
-TEST(GameFrontEnd, AScreenshotRunDrawsTheLoadingScreenOffscreenAndSaves) {
+// The window's own picture on the invisible driver, and the offscreen one of a headless run.
+class GameFrontEndScreenshot : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(GameFrontEndScreenshot, AScreenshotRunDrawsTheLoadingScreenAndSaves) {
     test_support::TestFolder folder;
     const std::filesystem::path png = folder / "out.png";
-    const RunResult run = RunGame("--frames 30 --screenshot " + png.string() + " --data-dir " + (folder / "data").string(),
+    const RunResult run = RunGame(std::string(GetParam()) + " --frames 30 --screenshot " + png.string() +
+                                      " --data-dir " + (folder / "data").string(),
                                   "SDL_VIDEODRIVER=dummy");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(folder / "data" / "save")) << run.output;
@@ -42,6 +46,8 @@ TEST(GameFrontEnd, AScreenshotRunDrawsTheLoadingScreenOffscreenAndSaves) {
     stbi_image_free(pixels);
     EXPECT_GE(colours.size(), 2u) << "the picture is all one colour";
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowAndOffscreen, GameFrontEndScreenshot, ::testing::Values("", "--headless"));
 
 TEST(GameFrontEnd, AScreenshotNeedsNoDisplayAndAFailedWriteIsAnErrorAfterTheSave) {
     test_support::TestFolder folder;

@@ -9,7 +9,9 @@
 #include "engine/core/Screen.h"
 #include "engine/core/TestWorld.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -145,6 +147,36 @@ TEST(WorldDrawing, SpritesAreTexturedQuadsAndParticlesSquaresFacingTheCamera) {
         EXPECT_NEAR(std::abs(v.position.x - centre.x), corner.x - centre.x, 1e-2f);
         EXPECT_FLOAT_EQ(v.color.g, Color::yellow.g);
     }
+}
+
+TEST(WorldDrawing, WhatStandsOnTheFarHalfOfALargeFloorIsPaintedOverTheFloor) {
+    WorldScene scene;
+    // Seen from above and in front, as the game camera looks at a room.
+    scene.camera->transform()->SetPosition({0, 18, -12});
+    scene.camera->transform()->SetRotation(Quaternion::Euler(55, 0, 0));
+    // One floor triangle whose middle lies nearer than the crate on its far side.
+    scene.Triangle("Floor", {{-20, 0, -10}, {0, 0, 30}, {20, 0, -10}}, Color::green);
+    scene.Triangle("Crate", {{-0.5f, 0, 10}, {0, 1, 10}, {0.5f, 0, 10}}, Color::red);
+
+    const Picture picture = scene.Draw();
+    ASSERT_EQ(picture.items().size(), 2u);
+    const std::vector<Picture::Vertex>& v = picture.items()[1].vertices;
+    ASSERT_EQ(v.size(), 6u);
+    EXPECT_GT(v[0].color.g, 0.0f) << "the floor goes first";
+    EXPECT_GT(v[3].color.r, 0.0f) << "the crate is painted over it";
+}
+
+TEST(WorldDrawing, ALineFadesByTheAlphaItsRendererCarries) {
+    WorldScene scene;
+    auto* line = GameObject::Create("Arrow")->AddComponent<LineRenderer>();
+    line->SetPositions({{0, 0, 5}, {0, 1, 5}});
+    MaterialPropertyBlock block;
+    block.SetFloat("_Alpha", 0.5f);
+    line->SetPropertyBlock(block);
+
+    const Picture picture = scene.Draw();
+    ASSERT_EQ(picture.items().size(), 2u);
+    for (const Picture::Vertex& v : picture.items()[1].vertices) EXPECT_FLOAT_EQ(v.color.a, 0.5f);
 }
 
 }  // namespace
