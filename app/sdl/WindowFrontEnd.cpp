@@ -121,6 +121,13 @@ float WindowFrontEnd::NextFrameDelta() {
     return settings_.fixedSteps ? kFixedStep : step;
 }
 
+bool WindowFrontEnd::ReadPicture(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+    width = Screen::width();
+    height = Screen::height();
+    painter_->Paint(PictureBuilder::Build(width, height));
+    return painter_->ReadPixels(width, height, rgba);
+}
+
 bool WindowFrontEnd::Finish(std::string& error) {
     if (settings_.screenshot.empty()) return true;
     return painter_->PaintToFile(PictureBuilder::Build(Screen::width(), Screen::height()), settings_.screenshot,

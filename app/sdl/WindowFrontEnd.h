@@ -7,9 +7,11 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/frontend/FramePacer.h"
 #include "app/frontend/FrontEnd.h"
@@ -37,6 +39,8 @@ public:
     bool PollEvents() override;
     float NextFrameDelta() override;
     void FrameDone() override;
+    // Paints the current frame and reads it back: width x height RGBA pixels, top row first.
+    bool ReadPicture(std::vector<std::uint8_t>& rgba, int& width, int& height);
     // Writes the screenshot, when one was asked for.
     bool Finish(std::string& error) override;
 
