@@ -69,10 +69,11 @@ struct WorldVertex {
     Vector2 uv;  // v = 0 at the top of the texture
 };
 
-// Triangles are painted by their farthest corner, then by their middle. A room is boxes standing on
-// a floor seen from above and in front: by the farthest corner the floor goes first and whatever
-// stands or lies on it after, and a box in front covers one behind it. Sorting by the middle alone
-// lets a large floor triangle cover everything in its farther half.
+// Triangles are ordered by their farthest corner, then by their middle. The depth buffer settles
+// what covers what; the order matters for see-through triangles, blended far to near. A room is
+// boxes standing on a floor seen from above and in front: by the farthest corner the floor goes
+// first and whatever stands or lies on it after (by the middle alone a large floor triangle would
+// come after everything in its farther half).
 struct SortKey {
     float farthest = 0.0f;
     float middle = 0.0f;
@@ -120,31 +121,23 @@ public:
         }
     }
 
-    // Painter's order: the farthest first; text stands in front of geometry at the same depth.
+    // Far to near, through a depth buffer; the texts go on top, far to near among themselves, so a
+    // floating figure is never hidden behind what it floats over.
     void Emit(Picture& picture) {
         std::vector<std::pair<SortKey, std::size_t>> order;
-        order.reserve(triangles_.size() + texts_.size());
+        order.reserve(triangles_.size());
         for (std::size_t i = 0; i < triangles_.size(); ++i) order.emplace_back(depths_[i], i);
-        for (std::size_t i = 0; i < texts_.size(); ++i) {
-            order.emplace_back(SortKey{texts_[i].depth, texts_[i].depth}, triangles_.size() + i);
-        }
         std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
 
         std::vector<Picture::Vertex> vertices;
         std::vector<int> indices;
         const Texture2D* texture = nullptr;
         auto flush = [&] {
-            if (!indices.empty()) picture.AddTriangles(std::move(vertices), std::move(indices), texture);
+            if (!indices.empty()) picture.AddTriangles(std::move(vertices), std::move(indices), texture, nullptr, true);
             vertices.clear();
             indices.clear();
         };
         for (const auto& [depth, index] : order) {
-            if (index >= triangles_.size()) {
-                flush();
-                const TextRuns::Run& run = texts_[index - triangles_.size()];
-                picture.AddText(run.text, run.box, run.fontPixels, run.bold, run.color);
-                continue;
-            }
             const Triangle& t = triangles_[index];
             if (t.texture != texture) {
                 flush();
@@ -156,6 +149,15 @@ public:
             }
         }
         flush();
+
+        std::vector<std::size_t> textOrder(texts_.size());
+        for (std::size_t i = 0; i < textOrder.size(); ++i) textOrder[i] = i;
+        std::stable_sort(textOrder.begin(), textOrder.end(),
+                         [&](std::size_t a, std::size_t b) { return texts_[a].depth > texts_[b].depth; });
+        for (std::size_t i : textOrder) {
+            const TextRuns::Run& run = texts_[i];
+            picture.AddText(run.text, run.box, run.fontPixels, run.bold, run.color);
+        }
     }
 
 private:
@@ -183,7 +185,7 @@ private:
         for (const WorldVertex& v : poly) {
             const Vector3 p = projector_.Project(v.position);
             depths.push_back(p.z);
-            projected.push_back({{p.x, p.y}, v.color, v.uv});
+            projected.push_back({{p.x, p.y}, v.color, v.uv, p.z});
         }
         for (std::size_t i = 1; i + 1 < projected.size(); ++i) {
             triangles_.push_back({{projected[0], projected[i], projected[i + 1]}, texture});

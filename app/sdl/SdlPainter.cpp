@@ -27,6 +27,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 SdlPainter::~SdlPainter() {
+    if (worldTexture_) SDL_DestroyTexture(worldTexture_);
     for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
     for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
     for (auto& [key, font] : fonts_) {
@@ -41,7 +42,17 @@ void SdlPainter::Paint(const Picture& picture) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    if (!world_ || world_->width() != picture.width() || world_->height() != picture.height()) {
+        world_ = std::make_unique<DepthRaster>(picture.width(), picture.height());
+        if (worldTexture_) SDL_DestroyTexture(worldTexture_);
+        worldTexture_ = nullptr;
+    }
     for (const Picture::Item& item : picture.items()) {
+        if (item.depthTested) {
+            world_->Add(item);
+            continue;
+        }
+        PaintWorld();
         SetClip(item);
         if (item.kind == Picture::Item::Kind::Text) {
             PaintText(item);
@@ -49,6 +60,7 @@ void SdlPainter::Paint(const Picture& picture) {
             PaintTriangles(item);
         }
     }
+    PaintWorld();
     SDL_RenderSetClipRect(renderer_, nullptr);
     DropUnused();
 }
@@ -66,6 +78,20 @@ bool SdlPainter::PaintToFile(const Picture& picture, const std::filesystem::path
         return false;
     }
     return true;
+}
+
+void SdlPainter::PaintWorld() {
+    if (!world_ || world_->empty()) return;
+    world_->Resolve();
+    if (!worldTexture_) {
+        worldTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                          world_->width(), world_->height());
+        if (!worldTexture_) return;
+        SDL_SetTextureBlendMode(worldTexture_, SDL_BLENDMODE_BLEND);
+    }
+    SDL_UpdateTexture(worldTexture_, nullptr, world_->pixels().data(), world_->width() * 4);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, worldTexture_, nullptr, nullptr);
 }
 
 void SdlPainter::SetClip(const Picture::Item& item) {

@@ -3,7 +3,6 @@
 // 99th percentile and the maximum even when the mean is low).
 
 #include <benchmark/benchmark.h>
-
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>

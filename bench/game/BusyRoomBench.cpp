@@ -43,7 +43,7 @@ constexpr int kTweens = 200;
 constexpr int kTexts = 50;
 
 // Fighting kinds (the suicide bomber ends its own life).
-const EnemyType kKinds[] = {EnemyType::Pistol, EnemyType::BatMelee, EnemyType::Sniper, EnemyType::Rifle,
+const EnemyType kKinds[] = {EnemyType::Pistol, EnemyType::BatMelee, EnemyType::Sniper,   EnemyType::Rifle,
                             EnemyType::Cowboy, EnemyType::Grenader, EnemyType::Shotguner};
 
 class BusyRoom {
@@ -70,7 +70,8 @@ public:
         player_->SetStats(stats);
         centre_ = player_->transform()->position();
 
-        bulletPool_ = EnemyBulletBehavior::CreatePool(engine::Resources::LoadTemplate("prefabs/enemies/projectiles/EnemyBullet"));
+        bulletPool_ =
+            EnemyBulletBehavior::CreatePool(engine::Resources::LoadTemplate("prefabs/enemies/projectiles/EnemyBullet"));
         for (int i = 0; i < kTweens; ++i) {
             tweens_.push_back(Tween::DoFloat(0.0f, 1.0f, 1.0e6f, [this](float v) { sink_ += v; }));
         }
@@ -122,8 +123,8 @@ private:
             EnemyBulletBehavior* bullet = bulletPool_->GetPooledComponent(false);
             if (!bullet) break;
             const float a = engine::Random::Range(0.0f, 360.0f);
-            bullet->transform()->SetPosition(centre_ + Vector3(engine::Random::Range(-6.0f, 6.0f), 1.0f,
-                                                               engine::Random::Range(-6.0f, 6.0f)));
+            bullet->transform()->SetPosition(
+                centre_ + Vector3(engine::Random::Range(-6.0f, 6.0f), 1.0f, engine::Random::Range(-6.0f, 6.0f)));
             bullet->transform()->SetRotation(engine::Quaternion::Euler(0.0f, a, 0.0f));
             bullet->Initialise(0.0f, 8.0f, 12.0f);
             bullets_.emplace_back(bullet);
@@ -132,7 +133,8 @@ private:
             return !t.Get() || !t->gameObject()->activeSelf();
         });
         while (static_cast<int>(texts_.size()) < kTexts) {
-            const Vector3 at = centre_ + Vector3(engine::Random::Range(-5.0f, 5.0f), 2.0f, engine::Random::Range(-5.0f, 5.0f));
+            const Vector3 at =
+                centre_ + Vector3(engine::Random::Range(-5.0f, 5.0f), 2.0f, engine::Random::Range(-5.0f, 5.0f));
             FloatingTextBaseBehaviour* text =
                 FloatingTextController::SpawnFloatingText("Hit", "-12", at, engine::Quaternion::identity, 1.0f);
             if (!text) break;

@@ -53,7 +53,8 @@ struct Shot {
     std::vector<std::uint8_t> rgba;
 
     [[nodiscard]] Color At(int x, int y) const {
-        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+        const std::size_t i =
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
         return {rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f, 1.0f};
     }
     [[nodiscard]] bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
@@ -251,7 +252,8 @@ TEST_F(WindowPlayTest, LevelOneShowsThePlayerAndAnEnemyWhereTheCameraPutsThemThe
     GameObject* complete = nullptr;
     const auto completeShown = [&] {
         complete = ScreenReader::ShownPage(autopilot::PageNames::kComplete);
-        engine::RectTransform* button = complete ? ScreenReader::TappableButton(complete, "CompleteContent/Continue Button") : nullptr;
+        engine::RectTransform* button =
+            complete ? ScreenReader::TappableButton(complete, "CompleteContent/Continue Button") : nullptr;
         return button && ScreenReader::Alpha(button->gameObject()) >= 1.0f;
     };
     ASSERT_TRUE(PlayUntil(completeShown, 6000)) << "frames played: " << frames;
@@ -265,7 +267,8 @@ TEST_F(WindowPlayTest, LevelOneShowsThePlayerAndAnEnemyWhereTheCameraPutsThemThe
             ASSERT_TRUE(image && rect) << path;
             const auto [x, y] = LeftMarginOf(*rect, shot.height);
             ASSERT_TRUE(shot.Inside(x, y)) << path;
-            EXPECT_TRUE(Near(shot.At(x, y), image->color())) << path << " at (" << x << ", " << y << "): " << Text(shot.At(x, y)) << " for " << Text(image->color());
+            EXPECT_TRUE(Near(shot.At(x, y), image->color()))
+                << path << " at (" << x << ", " << y << "): " << Text(shot.At(x, y)) << " for " << Text(image->color());
         }
     }
 
