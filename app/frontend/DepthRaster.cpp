@@ -85,12 +85,37 @@ void DepthRaster::Paint(const Triangle& t, Pass pass) {
     for (int k = 0; k < 3; ++k) iz[k] = t.v[k].depth > 0.0f ? 1.0f / t.v[k].depth : 0.0f;
     const bool perspective = iz[0] > 0.0f && iz[1] > 0.0f && iz[2] > 0.0f;
 
+    // Barycentric weights are linear in x along a row: b_k = slope[k] * px + offset[k](py).
+    const float slope[3] = {-(p2.y - p1.y) * invArea, -(p0.y - p2.y) * invArea, 0.0f};
+    const bool flat = t.v[0].color == t.v[1].color && t.v[1].color == t.v[2].color && !t.texture;
+    const Color flatColor = t.v[0].color;
     for (int y = yMin; y <= yMax; ++y) {
         const float py = static_cast<float>(y) + 0.5f;
-        for (int x = xMin; x <= xMax; ++x) {
+        float offset[3];
+        offset[0] = ((p2.x - p1.x) * (py - p1.y) + (p2.y - p1.y) * p1.x) * invArea;
+        offset[1] = ((p0.x - p2.x) * (py - p2.y) + (p0.y - p2.y) * p2.x) * invArea;
+        float slopes[3] = {slope[0], slope[1], -slope[0] - slope[1]};
+        offset[2] = 1.0f - offset[0] - offset[1];
+        // The span of pixel centres inside all three edges, widened by a pixel for rounding; the
+        // weights are still checked at each pixel.
+        float lo = static_cast<float>(xMin) + 0.5f, hi = static_cast<float>(xMax) + 0.5f;
+        bool empty = false;
+        for (int k = 0; k < 3; ++k) {
+            if (slopes[k] > 0.0f) {
+                lo = std::max(lo, -offset[k] / slopes[k]);
+            } else if (slopes[k] < 0.0f) {
+                hi = std::min(hi, -offset[k] / slopes[k]);
+            } else if (offset[k] < 0.0f) {
+                empty = true;
+            }
+        }
+        if (empty || lo > hi + 1.0f) continue;
+        const int xs = std::max(xMin, static_cast<int>(std::floor(lo - 0.5f)) - 1);
+        const int xe = std::min(xMax, static_cast<int>(std::ceil(hi - 0.5f)) + 1);
+        for (int x = xs; x <= xe; ++x) {
             const float px = static_cast<float>(x) + 0.5f;
-            const float b0 = Edge(p1, p2, px, py) * invArea;
-            const float b1 = Edge(p2, p0, px, py) * invArea;
+            const float b0 = slopes[0] * px + offset[0];
+            const float b1 = slopes[1] * px + offset[1];
             const float b2 = 1.0f - b0 - b1;
             if (b0 < 0.0f || b1 < 0.0f || b2 < 0.0f) continue;
             const std::size_t i =
@@ -102,7 +127,7 @@ void DepthRaster::Paint(const Triangle& t, Pass pass) {
             } else if (pass == Pass::SeeThrough && depth < nearest_[i]) {
                 continue;
             }
-            Color c = t.v[0].color * b0 + t.v[1].color * b1 + t.v[2].color * b2;
+            Color c = flat ? flatColor : t.v[0].color * b0 + t.v[1].color * b1 + t.v[2].color * b2;
             if (t.texture) {
                 Vector2 uv = t.v[0].uv * b0 + t.v[1].uv * b1 + t.v[2].uv * b2;
                 if (perspective && depth > 0.0f) {
@@ -122,8 +147,8 @@ void DepthRaster::Paint(const Triangle& t, Pass pass) {
             if (sa <= 0.0f) continue;
             const float da = static_cast<float>(out[3]) / 255.0f;
             const float a = sa + da * (1.0f - sa);
-            const auto mix = [&](float s, std::uint8_t d) {
-                return Byte((s * sa + static_cast<float>(d) / 255.0f * da * (1.0f - sa)) / a);
+            const auto mix = [&](float src, std::uint8_t dst) {
+                return Byte((src * sa + static_cast<float>(dst) / 255.0f * da * (1.0f - sa)) / a);
             };
             out[0] = mix(c.r, out[0]);
             out[1] = mix(c.g, out[1]);
