@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -164,6 +165,60 @@ TEST(WorldDrawing, WhatStandsOnTheFarHalfOfALargeFloorIsPaintedOverTheFloor) {
     ASSERT_EQ(v.size(), 6u);
     EXPECT_GT(v[0].color.g, 0.0f) << "the floor goes first";
     EXPECT_GT(v[3].color.r, 0.0f) << "the crate is painted over it";
+}
+
+TEST(WorldDrawing, AClosedSolidLosesItsFarFacesAndAnOpenSheetShowsBothSides) {
+    WorldScene scene;
+    const auto add = [&](const char* name, std::vector<Vector3> corners, std::vector<int> triangles, const Vector3& at,
+                         bool mirrored) {
+        GameObject* go = scene.Triangle(name, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, Color::red);
+        Mesh* mesh = go->GetComponent<MeshFilter>()->sharedMesh();
+        mesh->SetVertices(std::move(corners));
+        mesh->SetTriangles(std::move(triangles));
+        go->transform()->SetPosition(at);
+        if (mirrored) go->transform()->SetLocalScale({-1, 1, 1});
+    };
+    // A unit cube, its faces turned out (six faces of two triangles).
+    const std::vector<Vector3> cube{{-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, -0.5f},
+                                    {-0.5f, 0.5f, -0.5f},  {-0.5f, -0.5f, 0.5f}, {0.5f, -0.5f, 0.5f},
+                                    {0.5f, 0.5f, 0.5f},    {-0.5f, 0.5f, 0.5f}};
+    const std::vector<int> faces{0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4,
+                                 3, 6, 2, 3, 7, 6, 0, 4, 7, 0, 7, 3, 1, 2, 6, 1, 6, 5};
+    const auto drawn = [&] {
+        std::size_t n = 0;
+        const Picture picture = scene.Draw();
+        for (const Picture::Item& item : picture.items()) n += item.depthTested ? item.indices.size() / 3 : 0;
+        return n;
+    };
+    add("Cube", cube, faces, {0, 0, 10}, false);
+    const std::size_t cubeTriangles = drawn();
+    EXPECT_GE(cubeTriangles, 2u);
+    EXPECT_LE(cubeTriangles, 6u) << "at most three faces of a cube face the camera";
+    // The face kept is the near one (z 9.5), never the far one (z 10.5).
+    bool nearFace = false, farFace = false;
+    const Picture cubePicture = scene.Draw();
+    for (const Picture::Item& item : cubePicture.items()) {
+        if (!item.depthTested) continue;
+        for (std::size_t i = 0; i + 2 < item.indices.size(); i += 3) {
+            float lo = 1e9f, hi = 0.0f;
+            for (std::size_t k = 0; k < 3; ++k) {
+                const float d = item.vertices[static_cast<std::size_t>(item.indices[i + k])].depth;
+                lo = std::min(lo, d);
+                hi = std::max(hi, d);
+            }
+            nearFace = nearFace || hi < 9.6f;
+            farFace = farFace || lo > 10.4f;
+        }
+    }
+    EXPECT_TRUE(nearFace);
+    EXPECT_FALSE(farFace);
+    // Mirrored, the same cube is still seen from outside.
+    add("Mirrored", cube, faces, {0, 0, 20}, true);
+    EXPECT_EQ(drawn(), 2 * cubeTriangles);
+    // One face alone is open: drawn whichever way it turns.
+    add("Sheet", {{-1, -1, 5}, {1, -1, 5}, {0, 1, 5}}, {0, 1, 2}, Vector3::zero, false);
+    add("Turned", {{-1, -1, 6}, {0, 1, 6}, {1, -1, 6}}, {0, 1, 2}, Vector3::zero, false);
+    EXPECT_EQ(drawn(), 2 * cubeTriangles + 2);
 }
 
 TEST(WorldDrawing, ALineFadesByTheAlphaItsRendererCarries) {
