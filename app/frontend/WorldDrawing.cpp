@@ -180,7 +180,7 @@ public:
     // Far to near, through a depth buffer; the texts go on top, far to near among themselves, so a
     // floating figure is never hidden behind what it floats over.
     void Emit(Picture& picture) {
-        std::vector<std::pair<SortKey, std::size_t>> order;
+        std::vector<std::pair<SortKey, std::size_t>>& order = buffers_.order;
         order.reserve(triangles_.size());
         for (std::size_t i = 0; i < triangles_.size(); ++i) order.emplace_back(depths_[i], i);
         std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -414,10 +414,27 @@ private:
 
     const Camera& camera_;
     Projector projector_;
-    std::vector<Triangle> triangles_;
-    std::vector<SortKey> depths_;
+    // Kept from picture to picture (cleared, not freed): a busy room's tens of thousands of
+    // triangles would otherwise be fresh memory every frame.
+    struct Buffers {
+        std::vector<Triangle> triangles;
+        std::vector<SortKey> depths;
+        std::vector<Vector3> worldPositions;
+        std::vector<std::pair<SortKey, std::size_t>> order;
+    };
+    static Buffers& Reused() {
+        static Buffers buffers;
+        buffers.triangles.clear();
+        buffers.depths.clear();
+        buffers.order.clear();
+        return buffers;
+    }
+
+    Buffers& buffers_ = Reused();
+    std::vector<Triangle>& triangles_ = buffers_.triangles;
+    std::vector<SortKey>& depths_ = buffers_.depths;
+    std::vector<Vector3>& worldPositions_ = buffers_.worldPositions;
     std::vector<TextRuns::Run> texts_;
-    std::vector<Vector3> worldPositions_;
 };
 
 Rect TargetRect(const Rect& screen, int targetHeight) {
