@@ -78,7 +78,9 @@ void BM_AutopilotOverTheAuthoredLevels(benchmark::State& state) {
     state.counters["us_p50"] = Percentile(sorted, 0.50);
     state.counters["us_p99"] = Percentile(sorted, 0.99);
     state.counters["us_max"] = sorted.empty() ? 0.0 : sorted.back();
-    state.counters["peak_MB"] = bench::PeakResidentMegabytes();
+    // The benchmark process's own peak, whatever ran in it before; BM_AutopilotRunPeakMemory gives
+    // the run's alone.
+    state.counters["process_peak_MB"] = bench::PeakResidentMegabytes();
 }
 // The authored levels (two worlds of three), and the ten-level run.
 BENCHMARK(BM_AutopilotOverTheAuthoredLevels)->Arg(6)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond);
