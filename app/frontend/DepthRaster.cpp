@@ -89,6 +89,7 @@ void DepthRaster::Paint(const Triangle& t, Pass pass) {
     const float slope[3] = {-(p2.y - p1.y) * invArea, -(p0.y - p2.y) * invArea, 0.0f};
     const bool flat = t.v[0].color == t.v[1].color && t.v[1].color == t.v[2].color && !t.texture;
     const Color flatColor = t.v[0].color;
+    const std::uint8_t flatBytes[4] = {Byte(flatColor.r), Byte(flatColor.g), Byte(flatColor.b), 255};
     for (int y = yMin; y <= yMax; ++y) {
         const float py = static_cast<float>(y) + 0.5f;
         float offset[3];
@@ -127,6 +128,11 @@ void DepthRaster::Paint(const Triangle& t, Pass pass) {
             } else if (pass == Pass::SeeThrough && depth < nearest_[i]) {
                 continue;
             }
+            std::uint8_t* out = rgba_.data() + i * 4;
+            if (flat && pass == Pass::Solid) {
+                std::copy(flatBytes, flatBytes + 4, out);
+                continue;
+            }
             Color c = flat ? flatColor : t.v[0].color * b0 + t.v[1].color * b1 + t.v[2].color * b2;
             if (t.texture) {
                 Vector2 uv = t.v[0].uv * b0 + t.v[1].uv * b1 + t.v[2].uv * b2;
@@ -135,7 +141,6 @@ void DepthRaster::Paint(const Triangle& t, Pass pass) {
                 }
                 c = c * Sample(*t.texture, uv);
             }
-            std::uint8_t* out = rgba_.data() + i * 4;
             const float sa = std::clamp(c.a, 0.0f, 1.0f);
             if (pass == Pass::Solid || sa >= 1.0f) {
                 out[0] = Byte(c.r);
