@@ -145,25 +145,28 @@ int main(int argc, char** argv) {
     if (!options->dataDir.empty()) engine::DataFolder::SetPath(options->dataDir);
     engine::Random::InitState(static_cast<int>(options->seed.value_or(0)));
 
-    // A screenshot is drawn offscreen (no display needed); otherwise a window unless headless.
+    // A window unless headless; a screenshot is the window's picture, or drawn offscreen when
+    // there is no window (no display needed).
     std::unique_ptr<engine::FrontEnd> frontEnd;
     bool windowed = false;
 #if GAME_WITH_WINDOW
-    if (!options->screenshot.empty()) {
+    if (!options->headless) {
+        // The autopilot's frames are 1/60 s each in a window too, so its runs stay the same.
+        frontEnd = engine::WindowFrontEnd::Open({options->screenshot, options->autopilot}, error);
+        windowed = frontEnd != nullptr;
+        if (!frontEnd && options->screenshot.empty()) {
+            std::fprintf(stderr, "game: %s; run with --headless, or --screenshot FILE to draw offscreen\n",
+                         error.c_str());
+            return 2;
+        }
+    }
+    if (!frontEnd && !options->screenshot.empty()) {
         frontEnd = engine::OffscreenFrontEnd::Create(options->screenshot, engine::FrontEnd::kDefaultWidth,
                                                      engine::FrontEnd::kDefaultHeight, error);
         if (!frontEnd) {
             std::fprintf(stderr, "game: %s\n", error.c_str());
             return 1;
         }
-    } else if (!options->headless) {
-        frontEnd = engine::WindowFrontEnd::Open(error);
-        if (!frontEnd) {
-            std::fprintf(stderr, "game: %s; run with --headless, or --screenshot FILE to draw offscreen\n",
-                         error.c_str());
-            return 2;
-        }
-        windowed = true;
     }
 #else
     if (!options->headless || !options->screenshot.empty()) {
@@ -171,9 +174,10 @@ int main(int argc, char** argv) {
         return 2;
     }
 #endif
-    // A window runs in real time; headless and offscreen runs are the same every time.
-    engine::Clock::SetRealTimeMode(windowed ? engine::Clock::RealTimeMode::Monotonic
-                                            : engine::Clock::RealTimeMode::FrameDriven);
+    // A window a person plays runs in real time; headless, offscreen and autopilot runs are the
+    // same every time.
+    engine::Clock::SetRealTimeMode(windowed && !options->autopilot ? engine::Clock::RealTimeMode::Monotonic
+                                                                   : engine::Clock::RealTimeMode::FrameDriven);
 
     engine::Engine& engine = engine::Engine::Get();
     const int code = Run(*options, engine, frontEnd.get(), windowed);
