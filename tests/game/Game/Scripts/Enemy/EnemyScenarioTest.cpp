@@ -24,6 +24,9 @@
 #include "game/Game/Scripts/WeaponSystem/BaseGunBehavior.h"
 #include "game/Modules/PoolManager/PoolManager.h"
 #include "support/PlayerWorld.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "game/Game/Scripts/Player/EnemyDetector.h"
 
 using namespace Vornay;
 using engine::Vector3;
@@ -35,26 +38,11 @@ namespace {
 // spawned by the active room from their templates.
 class EnemyWorld {
 public:
-    EnemyWorld() : game(true) {
-        for (const std::string& file : engine::Resources::ListFolder("prefabs/enemies/particles")) {
-            if (engine::GameObject* particle = engine::Resources::LoadTemplate(file)) {
-                ParticlesController::RegisterParticle(particle->name(), particle);
-            }
-        }
-        game.controllers->AddComponent<PoolManager>();
-        // Finished effects go back to their pools on the controller's check.
-        game.controllers->AddComponent<ParticlesController>()->Initialise();
-        auto* enemies = game.controllers->AddComponent<EnemyController>();
-        enemies->database = engine::Resources::Load<EnemiesDatabase>("data/enemies/EnemiesDatabase");
-        enemies->Initialise();
-        EnemyController::OnLevelWillBeStarted();
-
-        room = game.world.Create("Room");
-        Box({0.0f, -0.5f, 0.0f}, {30.0f, 1.0f, 30.0f}, "Ground");
-        ActiveRoom::Initialise(room);
-        NavMeshController::Initialise(room, nullptr);
-        NavMeshController::NavMeshSurface()->BuildNavMesh();
-        NavMeshController::ForceActivation();
+    // `playerHealth` above 0 replaces the character's.
+    explicit EnemyWorld(int playerHealth = 0) : game(false) {
+        game.SpawnPlayer(Vector3::zero, playerHealth);
+        game.AddEnemyController();
+        room = game.BuildRoom(30.0f);
         game.world.Frames(3);
         // The player walks by the keyboard, as a player of the desktop build does.
         Control::Initialise(InputType::Keyboard, nullptr);
@@ -63,28 +51,10 @@ public:
         game.player->EnemyDetector()->gameObject()->SetActive(false);
     }
 
-    // A wall blocks sight on the obstacle layer; its twin on the ground layer keeps it off the mesh.
-    engine::GameObject* Wall(const Vector3& at, const Vector3& size) {
-        Box(at, size, "Ground");
-        engine::GameObject* wall = Box(at, size, "Obstacle");
-        NavMeshController::NavMeshSurface()->BuildNavMesh();
-        return wall;
-    }
-
-    engine::GameObject* Box(const Vector3& at, const Vector3& size, const char* layer) {
-        engine::GameObject* box = game.world.Create("Box", room->transform());
-        box->SetLayer(engine::LayerMask::NameToLayer(layer));
-        box->transform()->SetPosition(at);
-        box->AddComponent<engine::BoxCollider>()->SetSize(size);
-        return box;
-    }
+    engine::GameObject* Wall(const Vector3& at, const Vector3& size) { return game.AddRoomWall(at, size); }
 
     BaseEnemyBehavior* Spawn(EnemyType type, const Vector3& at, std::vector<Vector3> path = {}) {
-        const EnemyData* data = EnemyController::Database()->GetEnemyData(type);
-        EnemyEntityData entity(type, at, engine::Quaternion::identity, Vector3::one, false, std::move(path));
-        BaseEnemyBehavior* enemy = ActiveRoom::SpawnEnemy(data, entity, true);
-        enemy->transform()->SetParent(room->transform(), true);
-        return enemy;
+        return game.SpawnEnemy(type, at, std::move(path));
     }
 
     [[nodiscard]] float PlayerHealth() const { return game.player->CurrentHealth(); }
@@ -175,6 +145,39 @@ TEST(EnemyScenario, TheBossSniperBulletFollowsItsAimIntoAStandingPlayer) {
     auto* boss = static_cast<BossSniperBehavior*>(w.Spawn(EnemyType::BossSniper, {0.0f, 0.0f, 10.0f}, {{0.0f, 0.0f, 10.0f}}));
     ASSERT_TRUE(w.game.world.RunUntil([&] { return w.PlayerHealth() < start; }, 60 * 8));
     EXPECT_FALSE(boss->LaserHitPoints().empty());
+}
+
+// The highest point drawn of a body's meshes, as the screen shows it (lines and effects aside).
+float DrawnTop(const BaseEnemyBehavior& enemy) {
+    float top = -1e9f;
+    for (engine::Renderer* r : enemy.GetComponentsInChildren<engine::Renderer>()) {
+        if (!dynamic_cast<engine::MeshRenderer*>(r) && !dynamic_cast<engine::SkinnedMeshRenderer*>(r)) continue;
+        top = std::max(top, r->bounds().max().y);
+    }
+    return top;
+}
+
+TEST(EnemyScenario, AnEnemyShotDeadFallsToTheFloorAndDropsItsWeapon) {
+    // Kinds that keep their distance: the player's gun cannot aim at a body pressed against it.
+    for (EnemyType type : {EnemyType::Pistol, EnemyType::Sniper, EnemyType::Rifle, EnemyType::Cowboy,
+                           EnemyType::Grenader, EnemyType::Shotguner, EnemyType::BossSniper}) {
+        SCOPED_TRACE(engine::EnumToString(type));
+        EnemyWorld w(100000);
+        // The player's own aim and gun do the killing.
+        w.game.player->EnemyDetector()->gameObject()->SetActive(true);
+        BaseEnemyBehavior* enemy = w.Spawn(type, {0.0f, 0.0f, 5.0f}, {{0.0f, 0.0f, 5.0f}});
+        w.game.world.Frames(2);
+        // Bosses are drawn bigger: the model is scaled, not the root.
+        const float scale = enemy->transform()->Find("Model")->localScale().y;
+        EXPECT_GT(DrawnTop(*enemy), 2.0f * scale);
+        ASSERT_TRUE(w.game.world.RunUntil([&] { return enemy->IsDead(); }, 60 * 30));
+        w.game.world.RunFor(3.0f);
+        EXPECT_LT(DrawnTop(*enemy), 1.2f * scale);
+        const engine::Transform* pelvis = enemy->transform()->Find("Model/Pelvis");
+        EXPECT_LT(pelvis->position().y, 0.5f * scale);
+        // Knocked back, not thrown across the room.
+        EXPECT_LT(Vector3::Distance(pelvis->position(), enemy->Position()), 4.0f * scale);
+    }
 }
 
 TEST(EnemyScenario, UnloadingMidFightLeavesNothingBehind) {
