@@ -11,18 +11,21 @@
 #include "engine/input/InputFeeder.h"
 #include "engine/input/Keyboard.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "game/ExtraComponents/ControlSystem/Control.h"
 #include "game/ExtraComponents/ControlSystem/KeyboardControl.h"
 #include "game/ExtraComponents/ParticleSystem/ParticlesController.h"
 #include "game/Game/Scripts/Enemy/Bosses/BossBomberBehaviour.h"
 #include "game/Game/Scripts/Enemy/Bosses/BossSniperBehavior.h"
 #include "game/Game/Scripts/Enemy/EnemyController.h"
+#include "game/Game/Scripts/Enemy/Projectiles/BossBombBehaviour.h"
 #include "game/Game/Scripts/LevelSystem/ActiveRoom.h"
 #include "game/Game/Scripts/LevelSystem/EnemyEntityData.h"
 #include "game/Game/Scripts/LevelSystem/NavMeshController.h"
 #include "game/Game/Scripts/LevelSystem/PhysicsHelper.h"
 #include "game/Game/Scripts/WeaponSystem/BaseGunBehavior.h"
 #include "game/Modules/PoolManager/PoolManager.h"
+#include "game/Modules/Tween/Tween.h"
 #include "support/PlayerWorld.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -147,6 +150,58 @@ TEST(EnemyScenario, TheBossSniperBulletFollowsItsAimIntoAStandingPlayer) {
     EXPECT_FALSE(boss->LaserHitPoints().empty());
 }
 
+TEST(EnemyScenario, TheBossSniperBulletFollowsItsBouncesIntoAStandingPlayer) {
+    EnemyWorld w(100000);
+    const Vector3 post(0.0f, 0.0f, 10.0f);
+    auto* boss = static_cast<BossSniperBehavior*>(w.Spawn(EnemyType::BossSniper, post, {post}));
+    // A first shot in the open shows the line the laser leaves the rifle along.
+    float health = w.PlayerHealth();
+    ASSERT_TRUE(w.game.world.RunUntil([&] { return w.PlayerHealth() < health; }, 60 * 8));
+    const Vector3 start = boss->shootingPoint->position();
+    Vector3 d = boss->transform()->forward();
+    d.y = 0.0f;
+    d = d.normalized();
+    // Two mirrors: one across that line turns it a quarter, the other sends it back at the player.
+    const Vector3 side = Vector3::Cross(Vector3::up, d).normalized();
+    const Vector3 first = start + d * 4.0f;
+    const Vector3 second = first + side * 4.0f;
+    Vector3 player = w.game.player->transform()->position();
+    player.y = start.y;
+    const Vector3 back = (player - second).normalized();
+    // A thin wall whose face, turned toward the coming laser, passes through `at`.
+    auto mirror = [&](const Vector3& at, const Vector3& normal) {
+        const Vector3 centre = at - normal * 0.05f;
+        engine::GameObject* wall = w.game.AddBox({centre.x, 2.0f, centre.z}, {2.5f, 4.0f, 0.1f}, "Obstacle");
+        wall->transform()->SetRotation(engine::Quaternion::LookRotation(normal));
+    };
+    mirror(first, (side - d).normalized());
+    mirror(second, (back - side).normalized());
+
+    // The bullet turns at the second mirror on its way (a bullet flying straight would pass
+    // through the first one into the player as well).
+    health = w.PlayerHealth();
+    float nearSecond = 1e9f;
+    ASSERT_TRUE(w.game.world.RunUntil(
+        [&] {
+            for (const auto& bullet : BossSniperBehavior::BulletPool()->pooledObjects()) {
+                if (!bullet->activeSelf()) continue;
+                Vector3 at = bullet->transform()->position();
+                at.y = second.y;
+                nearSecond = std::min(nearSecond, Vector3::Distance(at, second));
+            }
+            return w.PlayerHealth() < health;
+        },
+        60 * 8));
+    EXPECT_LT(nearSecond, 0.6f);
+    const std::vector<Vector3>& path = boss->LaserHitPoints();
+    ASSERT_EQ(path.size(), 3u);
+    EXPECT_LT(Vector3::Distance(path[0], first), 0.5f);
+    EXPECT_LT(Vector3::Distance(path[1], second), 0.5f);
+    Vector3 last = path[2];
+    last.y = player.y;
+    EXPECT_LT(Vector3::Distance(last, player), 1.0f);
+}
+
 // The highest point drawn of a body's meshes, as the screen shows it (lines and effects aside).
 float DrawnTop(const BaseEnemyBehavior& enemy) {
     float top = -1e9f;
@@ -180,22 +235,72 @@ TEST(EnemyScenario, AnEnemyShotDeadFallsToTheFloorAndDropsItsWeapon) {
     }
 }
 
-TEST(EnemyScenario, UnloadingMidFightLeavesNothingBehind) {
+TEST(EnemyScenario, ABombBlastHurtsThePlayerOnceHoweverManyOfItsCollidersItReaches) {
     EnemyWorld w;
+    // A second body collider on the player's object, both inside the blast.
+    auto* extra = w.game.player->gameObject()->AddComponent<engine::CapsuleCollider>();
+    extra->SetRadius(0.8f);
+    extra->SetHeight(2.0f);
+    extra->SetCenter({0.0f, 1.0f, 0.0f});
+    engine::GameObject* bomb = engine::Instantiate(engine::Resources::LoadTemplate("prefabs/enemies/projectiles/BossBomb"));
+    ASSERT_NE(bomb, nullptr);
+    bomb->SetActive(true);
+    auto* behaviour = bomb->GetComponent<BossBombBehaviour>();
+    ASSERT_NE(behaviour, nullptr);
+    behaviour->Initialise(nullptr, 0.3f, 10.0f, 2.5f);
+    bomb->transform()->SetPosition(w.game.player->transform()->position() + Vector3(0.5f, 0.0f, 0.0f));
+    const float start = w.PlayerHealth();
+    behaviour->OnPlaced();
+    ASSERT_TRUE(w.game.world.RunUntil([&] { return !bomb->activeSelf(); }, 120));
+    EXPECT_EQ(start - w.PlayerHealth(), 10.0f);
+}
+
+// Scheduled tweens and delayed calls of every phase: any left after an unload would reach a
+// destroyed enemy.
+int PendingCalls() {
+    int n = 0;
+    for (UpdateMethod phase : {UpdateMethod::PerFrame, UpdateMethod::PhysicsStep, UpdateMethod::AfterFrame}) {
+        if (const Tween::Phase* p = Tween::GetPhase(phase)) n += p->tweensCount;
+    }
+    return n;
+}
+
+TEST(EnemyScenario, UnloadingMidFightLeavesNothingBehind) {
+    EnemyWorld w(100000);
+    // The player fights back, so bodies fall and flash while the room goes away.
+    w.game.player->EnemyDetector()->gameObject()->SetActive(true);
+    int leftOver = 0;
     auto fight = [&] {
+        std::vector<BaseEnemyBehavior*> enemies;
         for (EnemyType type : {EnemyType::Pistol, EnemyType::Grenader, EnemyType::Shotguner, EnemyType::Sniper,
                                EnemyType::BossSniper, EnemyType::Demo, EnemyType::BatMelee}) {
-            w.Spawn(type, {static_cast<float>(static_cast<int>(type) % 7) - 3.0f, 0.0f, 8.0f});
+            enemies.push_back(w.Spawn(type, {static_cast<float>(static_cast<int>(type) % 7) - 3.0f, 0.0f, 8.0f}));
         }
+        // One shot dead (the demo ends its own life without a ragdoll).
+        auto shotDead = [&] {
+            for (BaseEnemyBehavior* e : enemies) {
+                if (e->IsDead() && e->Type() != EnemyType::Demo) return true;
+            }
+            return false;
+        };
         w.game.world.RunFor(3.0f);
+        EXPECT_TRUE(w.game.world.RunUntil(shotDead, 60 * 10));
+        w.game.world.RunFor(0.3f);  // a ragdoll is loose, its freeze still to come
         ActiveRoom::Unload();
         // Nothing pending calls a destroyed enemy; the effects already playing run out.
-        w.game.world.RunFor(11.0f);
+        w.game.world.RunFor(1.0f);
+        leftOver = PendingCalls();
+        w.game.world.RunFor(10.0f);
     };
+    // Before any fight no call waits; the player's bar and target ring come and go with the
+    // fight, so the object count is taken after one.
+    const int idle = PendingCalls();
     fight();
+    EXPECT_EQ(leftOver, idle);
     const int baseline = w.ObjectCount();
     engine::LogCapture log;
     fight();
+    EXPECT_EQ(leftOver, idle);
     EXPECT_EQ(w.ObjectCount(), baseline);
 
     for (const auto& line : log.Lines()) EXPECT_NE(line.type, engine::LogType::Error) << line.text;
