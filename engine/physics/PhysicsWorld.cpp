@@ -252,6 +252,7 @@ struct PhysicsWorld::Impl {
         filter.impl = this;
         world.getPairCache()->setOverlapFilterCallback(&filter);
         world.setForceUpdateAllAabbs(false);
+        broadphase.setVelocityPrediction(1.0f);
         world.setGravity(btVector3(0, 0, 0));
         settings.masks.fill(0xFFFFFFFFu);
     }
