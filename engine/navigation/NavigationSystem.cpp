@@ -341,7 +341,7 @@ void NavigationSystem::StepAgents(float dt) {
     const std::size_t count = active.size();
     std::vector<Vector3> places(count);
     std::vector<float> radii(count);
-    std::vector<const void*> meshes(count);
+    std::vector<const NavMeshData*> meshes(count);
     for (std::size_t i = 0; i < count; ++i) {
         places[i] = active[i]->position_;
         radii[i] = active[i]->radius_;
