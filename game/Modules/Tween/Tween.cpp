@@ -143,7 +143,10 @@ void Tween::RunPass(Phase& phase, float scaledStep, float unscaledStep) {
             } else {
                 c->state += ProgressStep(step, c->duration);
                 if (c->state >= 1.0f) c->isCompleted = true;
-                c->Invoke(step);
+                if (c->plainKind == TweenCase::PlainKind::Float)
+                    static_cast<SystemTweenCases::Float*>(c)->SystemTweenCases::Float::Invoke(step);
+                else
+                    c->Invoke(step);
             }
 
             // A case killed during its own step does not complete.

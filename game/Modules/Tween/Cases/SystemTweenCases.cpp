@@ -32,10 +32,7 @@ void SystemTweenCases::NextFrameCase::DefaultComplete() {
 SystemTweenCases::Float::Float(float startValue_, float resultValue_, TweenFloatCallback callback_)
     : startValue(startValue_), resultValue(resultValue_), callback(std::move(callback_)) {
     needsValidation = false;
-}
-
-void SystemTweenCases::Float::Invoke(float) {
-    if (callback) callback(startValue + (resultValue - startValue) * Interpolate(state));
+    plainKind = PlainKind::Float;
 }
 
 void SystemTweenCases::Float::DefaultComplete() {

@@ -50,7 +50,10 @@ public:
     public:
         Float(float startValue, float resultValue, TweenFloatCallback callback);
         bool Validate() override { return true; }
-        void Invoke(float) override;
+        // Inline, so that the pass steps float cases with a direct call.
+        void Invoke(float) override {
+            if (callback) callback(startValue + (resultValue - startValue) * Interpolate(state));
+        }
         void DefaultComplete() override;
 
     private:
