@@ -11,6 +11,8 @@
 #include "engine/core/TestWorld.h"
 #include "engine/core/Time.h"
 #include "engine/input/Gamepad.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshPath.h"
 #include "engine/input/InputFeeder.h"
 #include "engine/input/InputSystem.h"
 #include "engine/sdk/AdMediationStandIn.h"
@@ -135,12 +137,23 @@ protected:
         SaveController::WaitForWrites();
         SaveController::Reset();
     }
-    // A finger on the on-screen joystick, dragged toward a point on the ground.
+    // A finger on the on-screen joystick, dragged toward a point on the ground: toward the next
+    // corner of the navigation mesh's path there, so walls and crates are walked around.
     void SteerToward(const engine::Vector3& target) {
         const CharacterBehaviour* player = CharacterBehaviour::GetBehaviour();
         if (!player) return;
         const engine::Vector3 from = player->transform()->position();
-        engine::Vector2 direction(target.x - from.x, target.z - from.z);
+        engine::Vector3 toward = target;
+        engine::NavMeshPath path;
+        if (engine::NavMesh::CalculatePath(from, target, engine::NavMesh::AllAreas, path)) {
+            for (std::size_t i = 1; i + 1 < path.corners().size(); ++i) {
+                if (GroundDistance(path.corners()[i], from) > 0.35f) {
+                    toward = path.corners()[i];
+                    break;
+                }
+            }
+        }
+        engine::Vector2 direction(toward.x - from.x, toward.z - from.z);
         if (direction.sqrMagnitude() < 1e-6f) return Release();
         direction = direction.normalized();
 
@@ -208,28 +221,60 @@ protected:
         return left;
     }
 
-    // Clears the room enemy by enemy, then walks out of it.
-    bool PlayRoom() {
-        for (int guard = 0; guard < 20; ++guard) {
-            BaseEnemyBehavior* nearest = nullptr;
-            const CharacterBehaviour* player = CharacterBehaviour::GetBehaviour();
-            for (BaseEnemyBehavior* enemy : ActiveRoom::GetAliveEnemies()) {
-                if (enemy->IsAwaitingEntrance() || !player) continue;
-                const engine::Vector3 at = player->transform()->position();
-                if (!nearest || GroundDistance(at, enemy->transform()->position()) <
-                                    GroundDistance(at, nearest->transform()->position())) {
-                    nearest = enemy;
-                }
+    // The enemy to go for: the nearest of those in the fight, else one still waiting for the
+    // player to come near before it enters; null when the room is clear.
+    static BaseEnemyBehavior* NextEnemy() {
+        const CharacterBehaviour* player = CharacterBehaviour::GetBehaviour();
+        if (!player) return nullptr;
+        const engine::Vector3 at = player->transform()->position();
+        BaseEnemyBehavior* nearest = nullptr;
+        for (BaseEnemyBehavior* enemy : ActiveRoom::GetAliveEnemies()) {
+            if (!nearest) {
+                nearest = enemy;
+                continue;
             }
-            if (!nearest) break;
-            if (!KillEnemy(nearest)) {
-                if (!CharacterBehaviour::IsDead()) {
-                    ADD_FAILURE() << nearest->gameObject()->name() << " still stands, the player at " << PlayerAt();
-                }
-                return false;
+            if (nearest->IsAwaitingEntrance() != enemy->IsAwaitingEntrance()) {
+                if (nearest->IsAwaitingEntrance()) nearest = enemy;
+                continue;
+            }
+            if (GroundDistance(at, enemy->transform()->position()) < GroundDistance(at, nearest->transform()->position())) {
+                nearest = enemy;
             }
         }
-        return WalkOut();
+        return nearest;
+    }
+    // Clears the room enemy by enemy (those that come in late too), then walks out of it; false
+    // if the player died or never got out.
+    bool PlayRoom(int maxFrames = 3600) {
+        const int room = LevelController::CurrentRoomIndex();
+        const bool left = world.RunUntil(
+            [&] {
+                if (LevelController::CurrentRoomIndex() != room || !LevelController::IsGameplayActive()) return true;
+                if (CharacterBehaviour::IsDead()) return false;
+                const CharacterBehaviour* player = CharacterBehaviour::GetBehaviour();
+                if (BaseEnemyBehavior* enemy = NextEnemy()) {
+                    // Close enough for the gun, the player stands and lets it work.
+                    if (player &&
+                        GroundDistance(player->transform()->position(), enemy->transform()->position()) > 3.5f) {
+                        SteerToward(enemy->transform()->position());
+                    } else {
+                        Release();
+                    }
+                } else if (!ActiveRoom::ExitPoints().empty()) {
+                    SteerToward(ActiveRoom::ExitPoints().front()->transform()->position());
+                } else if (player) {
+                    // A room without exits holds a boss that waits for the player to walk in.
+                    SteerToward(player->transform()->position() + engine::Vector3(0.0f, 0.0f, 5.0f));
+                }
+                return false;
+            },
+            maxFrames);
+        Release();
+        if (!left && !CharacterBehaviour::IsDead()) {
+            ADD_FAILURE() << "room " << room << " not left: " << ActiveRoom::ExitPoints().size() << " exits, "
+                          << ActiveRoom::GetAliveEnemies().size() << " enemies alive, the player at " << PlayerAt();
+        }
+        return left && !CharacterBehaviour::IsDead();
     }
     // Plays the rooms of the level until it ends; false if the player died first.
     bool PlayLevel() {
@@ -556,10 +601,10 @@ TEST_F(GameScreensScenarioTest, EarnedCoinsLeadTheCharacterTutorialToThePurchase
 }
 
 TEST_F(GameScreensScenarioTest, DeathOpensGameOverAndItsContinueReplaysTheLevelFromTheMenu) {
-    PrepareSave(0, 1, 30);
+    PrepareSave(0, 2, 30);
     Load();
     ASSERT_TRUE(PlayFromTheMenu());
-    // Standing toe to toe with the first room's biters is more than the first character survives.
+    // The first world's boss is more than the first character survives.
     EXPECT_FALSE(PlayLevel());
     ASSERT_TRUE(WaitForPage<UIGameOver>());
     EXPECT_TRUE(CharacterBehaviour::IsDead());
@@ -577,9 +622,9 @@ TEST_F(GameScreensScenarioTest, DeathOpensGameOverAndItsContinueReplaysTheLevelF
     // The same level, from its first room, with nothing banked.
     EXPECT_TRUE(LevelController::IsLevelLoaded());
     EXPECT_FALSE(LevelController::IsGameplayActive());
-    EXPECT_EQ(LevelController::GetCurrentAreaText(), "AREA 1-2");
+    EXPECT_EQ(LevelController::GetCurrentAreaText(), "AREA 1-3");
     EXPECT_EQ(LevelController::CurrentRoomIndex(), 0);
-    EXPECT_EQ(LevelController::GetLevelSave()->LevelIndex, 1);
+    EXPECT_EQ(LevelController::GetLevelSave()->LevelIndex, 2);
     EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 30);
     // Play again: the level restarts with a living character.
     Tap("Main Menu/Tap To Play/Play Button");
@@ -814,7 +859,7 @@ TEST_F(GameScreensScenarioTest, CharactersUnlockedSinceTheLastVisitOpenOneAfterT
 }
 
 TEST_F(GameScreensScenarioTest, WithoutARewardedProviderTheReviveButtonCostsCoinsAndRevivesInTheSameRoom) {
-    PrepareSave(0, 1, 130, PastTheUpgradeTutorials());
+    PrepareSave(0, 2, 130, PastTheUpgradeTutorials());
     Load();
     StartPublisherAds();
     ASSERT_TRUE(Ostrel::AdsManager::IsRewardedVideoAdReady());
@@ -955,3 +1000,4 @@ TEST_F(GameScreensScenarioTest, ThePadPausesResumesAndLeavesALevelStartedFromThe
     Press(pad->buttonSouth());
     EXPECT_TRUE(world.RunUntil([] { return LevelController::IsGameplayActive(); }, 240));
 }
+
