@@ -35,6 +35,7 @@
 #include "game/Game/Scripts/LevelSystem/ExitPointBehaviour.h"
 #include "game/Game/Scripts/LevelSystem/LevelController.h"
 #include "game/Game/Scripts/LevelSystem/LevelSave.h"
+#include "game/Game/Scripts/LevelSystem/NavMeshController.h"
 #include "game/Game/Scripts/LevelSystem/WorldData.h"
 #include "game/Game/Scripts/Player/CharacterBehaviour.h"
 #include "game/Game/Scripts/Tutorial/ITutorial.h"
@@ -197,7 +198,14 @@ protected:
         const int room = LevelController::CurrentRoomIndex();
         const bool left = world.RunUntil(
             [&] {
-                if (LevelController::CurrentRoomIndex() != room || !LevelController::IsGameplayActive()) return true;
+                if (!LevelController::IsGameplayActive()) return true;
+                if (LevelController::CurrentRoomIndex() != room) {
+                    // Through the gate: the next room loads behind the overlay; it is played once it
+                    // stands, with its navigation mesh (and so its enemies) ready.
+                    const LevelData* level = LevelController::CurrentLevelData();
+                    return ActiveRoom::GetRoomData() == &level->rooms[LevelController::CurrentRoomIndex()] &&
+                           NavMeshController::IsNavMeshCalculated();
+                }
                 const auto exits = ActiveRoom::ExitPoints();
                 if (!exits.empty()) SteerToward(exits.front()->transform()->position());
                 return false;
@@ -545,7 +553,7 @@ TEST_F(GameScreensScenarioTest, EarnedCoinsLeadTheCharacterTutorialToThePurchase
 }
 
 TEST_F(GameScreensScenarioTest, DeathOpensGameOverAndItsContinueReplaysTheLevelFromTheMenu) {
-    PrepareSave(0, 1, 30);
+    PrepareSave(1, 1, 30);
     Load();
     ASSERT_TRUE(WaitForPage<UIMainMenu>());
     world.RunFor(0.5f);
@@ -571,7 +579,7 @@ TEST_F(GameScreensScenarioTest, DeathOpensGameOverAndItsContinueReplaysTheLevelF
     // The same level, from its first room, with nothing banked.
     EXPECT_TRUE(LevelController::IsLevelLoaded());
     EXPECT_FALSE(LevelController::IsGameplayActive());
-    EXPECT_EQ(LevelController::GetCurrentAreaText(), "AREA 1-2");
+    EXPECT_EQ(LevelController::GetCurrentAreaText(), "AREA 2-2");
     EXPECT_EQ(LevelController::CurrentRoomIndex(), 0);
     EXPECT_EQ(LevelController::GetLevelSave()->LevelIndex, 1);
     EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 30);
@@ -808,7 +816,7 @@ TEST_F(GameScreensScenarioTest, CharactersUnlockedSinceTheLastVisitOpenOneAfterT
 }
 
 TEST_F(GameScreensScenarioTest, WithoutARewardedProviderTheReviveButtonCostsCoinsAndRevivesInTheSameRoom) {
-    PrepareSave(0, 1, 130, PastTheUpgradeTutorials());
+    PrepareSave(1, 1, 130, PastTheUpgradeTutorials());
     Load();
     StartPublisherAds();
     ASSERT_TRUE(Ostrel::AdsManager::IsRewardedVideoAdReady());
