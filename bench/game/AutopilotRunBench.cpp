@@ -78,6 +78,13 @@ void BM_AutopilotOverTheAuthoredLevels(benchmark::State& state) {
     state.counters["us_p50"] = Percentile(sorted, 0.50);
     state.counters["us_p99"] = Percentile(sorted, 0.99);
     state.counters["us_max"] = sorted.empty() ? 0.0 : sorted.back();
+    // Where the slowest frame fell, and how many frames took over a millisecond (loads of a level
+    // or a room are expected among them).
+    const auto slowest = std::max_element(frameMicros.begin(), frameMicros.end());
+    state.counters["max_at_frame"] =
+        slowest == frameMicros.end() ? 0.0 : static_cast<double>(slowest - frameMicros.begin());
+    state.counters["frames_over_1ms"] = static_cast<double>(
+        std::count_if(frameMicros.begin(), frameMicros.end(), [](double us) { return us > 1000.0; }));
     // The benchmark process's own peak, whatever ran in it before; BM_AutopilotRunPeakMemory gives
     // the run's alone.
     state.counters["process_peak_MB"] = bench::PeakResidentMegabytes();

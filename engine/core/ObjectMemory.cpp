@@ -39,7 +39,7 @@ struct SizeClass {
 
 struct Pools {
     SizeClass classes[kClasses];
-    std::vector<void*> chunks;
+    std::vector<void*> chunks;  // kept so that leak checkers see every chunk as reachable
 };
 
 // Never destroyed: objects held by statics may be freed after this file's statics are gone.
@@ -62,9 +62,10 @@ void* AllocateObjectMemory(std::size_t size) {
     }
     const std::size_t blockBytes = (ClassOf(size) + 1) * kGrain;
     if (static_cast<std::size_t>(c.end - c.next) < blockBytes) {
-        pools.chunks.reserve(pools.chunks.size() + 1);
+        // The list has room before the chunk is made, so a failure leaks nothing.
+        void*& kept = pools.chunks.emplace_back(nullptr);
         char* chunk = static_cast<char*>(::operator new(kChunkBytes));
-        pools.chunks.push_back(chunk);
+        kept = chunk;
         c.next = chunk;
         c.end = chunk + kChunkBytes - kChunkBytes % blockBytes;
     }

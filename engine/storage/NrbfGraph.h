@@ -2,6 +2,7 @@
 // Owns the strings, objects and arrays of one MS-NRBF object graph; values point into it and stay
 // valid while it lives (moving the graph keeps them valid too). Cycles are fine.
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <memory_resource>
@@ -39,8 +40,13 @@ public:
     // An object whose members are kept in the graph's shared member storage, which grows in large
     // blocks and is released with the graph (the reader makes its objects so).
     NrbfObject& NewPackedObject(NrbfName className, NrbfName library) {
-        if (!memberMemory_) memberMemory_ = std::make_unique<std::pmr::monotonic_buffer_resource>(kFirstMemberBlock);
+        if (!memberMemory_) ReserveMemberStorage(kFirstMemberBlock);
         return objects_.emplace_back(std::move(className), std::move(library), memberMemory_.get());
+    }
+    // Sizes the first block of that storage; only before the first packed object.
+    void ReserveMemberStorage(std::size_t bytes) {
+        if (!memberMemory_)
+            memberMemory_ = std::make_unique<std::pmr::monotonic_buffer_resource>(std::max(bytes, std::size_t{256}));
     }
 
     // A one-dimensional array with zero lower bound.

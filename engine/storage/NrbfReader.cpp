@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <functional>
 #include <stdexcept>
 #include <string_view>
 #include <unordered_map>
@@ -79,7 +80,14 @@ class Reader {
 public:
     Reader(std::span<const std::uint8_t> data, const NrbfReadOptions& options, NrbfGraph& graph)
         : data_(data), options_(options), graph_(graph),
-          allowed_(options.allowedClasses.begin(), options.allowedClasses.end()) {}
+          allowed_(options.allowedClasses.begin(), options.allowedClasses.end()) {
+        // Sized for a file as the formatter writes it (a record per few dozen bytes), so that a
+        // usual save is read without regrowing them.
+        const std::size_t records = std::min<std::size_t>(data.size() / 32 + 16, std::size_t{1} << 16);
+        dense_.reserve(records);
+        fixups_.reserve(records);
+        graph_.ReserveMemberStorage(std::min<std::size_t>(data.size() * 4, std::size_t{1} << 20));
+    }
 
     NrbfValue Run() {
         if (data_.size() > options_.maxInputBytes)
@@ -221,7 +229,7 @@ private:
     }
 
     void CheckAllowed(std::string_view className) {
-        if (!allowed_.count(std::string(className)))
+        if (!allowed_.contains(className))
             Fail("class '" + std::string(className) + "' is not expected in this file");
     }
 
@@ -302,7 +310,7 @@ private:
         if (!inPlace) Register(id, NrbfValue::Object(&object));
         object.members.reserve(meta->names.size());
         for (std::size_t i = 0; i < meta->names.size(); ++i) {
-            object.members.push_back(NrbfMember{meta->names[i], meta->types[i], NrbfValue()});
+            object.members.emplace_back(meta->names[i], meta->types[i], NrbfValue());
             NrbfValue* slot = &object.members.back().value;
             if (meta->types[i].kind == NrbfBinaryType::Primitive)
                 *slot = Primitive(meta->types[i].primitive);
@@ -559,7 +567,11 @@ private:
     std::size_t pos_ = 0;
     const NrbfReadOptions& options_;
     NrbfGraph& graph_;
-    std::unordered_set<std::string> allowed_;
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_set<std::string, TextHash, std::equal_to<>> allowed_;
     std::vector<NrbfValue> dense_;
     std::size_t registered_ = 0;
     std::unordered_map<std::int32_t, NrbfValue> entities_;

@@ -95,12 +95,6 @@ bool ShowsSurface(const Color& pixel, const Color& base) {
     return f.residual < 0.05f && f.shade > 0.45f && f.shade < 1.1f && f.layer > -0.03f && f.layer < 0.45f;
 }
 
-// Whether a pixel shows a flat colour, at most dimmed by a dark layer (a tutorial's fade).
-bool ShowsDimmed(const Color& pixel, const Color& colour) {
-    const Fit f = FitTo(pixel, colour);
-    return f.residual < 0.03f && f.shade > 0.5f && f.shade < 1.03f && std::fabs(f.layer) < 0.03f;
-}
-
 // How many pixels of a 5 x 5 patch round the point show the surface.
 int SurfacePixels(const Shot& shot, const Vector3& screen, const Color& base) {
     const int cx = static_cast<int>(std::lround(screen.x));
@@ -284,10 +278,18 @@ TEST_F(WindowPlayTest, LevelOneShowsThePlayerAndAnEnemyWhereTheCameraPutsThemThe
     ASSERT_TRUE(PlayUntil(playShown, 300));
     {
         const Shot shot = Take();
-        const Color colour = play->gameObject()->GetComponent<engine::Image>()->color();
+        // The first visit's upgrade tutorial may lay its dark fade over the menu, all but the
+        // element it points at: the button shows its colour under that fade.
+        float fade = 0.0f;
+        if (GameObject* tutorial = ScreenReader::ShownPage("Tutorial Canvas")) {
+            if (GameObject* layer = ScreenReader::ShownElement(tutorial, "Fade")) {
+                fade = layer->GetComponent<engine::Image>()->color().a * ScreenReader::Alpha(layer);
+            }
+        }
+        const Color colour = play->gameObject()->GetComponent<engine::Image>()->color() * (1.0f - fade);
         const auto [x, y] = LeftMarginOf(*play, shot.height);
-        // The first visit's tutorial may dim the menu round the element it points at.
-        EXPECT_TRUE(ShowsDimmed(shot.At(x, y), colour)) << "at (" << x << ", " << y << "): " << Text(shot.At(x, y));
+        EXPECT_TRUE(Near(shot.At(x, y), colour))
+            << "at (" << x << ", " << y << "): " << Text(shot.At(x, y)) << " for " << Text(colour) << ", fade " << fade;
     }
 }
 

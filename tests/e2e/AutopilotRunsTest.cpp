@@ -172,14 +172,14 @@ TEST(AutopilotRuns, TheSameSeedPlaysTheSameRun) {
     EXPECT_EQ(lines[0], lines[1]);
 }
 
-// The save left by a played level is read and written back byte for byte by the base library's own
-// formatter, and the game goes on from the formatter's copy.
+// The save left by three played levels is read and written back byte for byte by the base
+// library's own formatter, and the game goes on from the formatter's copy.
 TEST(AutopilotRuns, TheSaveRoundTripsThroughTheFormatterAndPlaysOn) {
     if (!MonoPeer::MonoInstalled()) GTEST_SKIP() << "mcs/mono not installed";
     std::string log;
     ASSERT_TRUE(MonoPeer::Ready(&log)) << "peer program did not build:\n" << log;
     const TestFolder folder;
-    const RunResult first = Autopilot(folder, "--levels 1");
+    const RunResult first = Autopilot(folder, "--levels 3");
     ASSERT_EQ(first.exitCode, 0) << first.output;
 
     const TestFolder copy;
@@ -197,9 +197,9 @@ TEST(AutopilotRuns, TheSaveRoundTripsThroughTheFormatterAndPlaysOn) {
     ASSERT_EQ(second.exitCode, 0) << second.output;
     const auto start = Start(second.output);
     ASSERT_TRUE(start) << second.output;
-    EXPECT_EQ(start->world, 1);
-    EXPECT_EQ(start->level, 2);
-    EXPECT_EQ(start->coins, LevelLines(first.output).at(0).coins);
+    EXPECT_EQ(start->world, 2);
+    EXPECT_EQ(start->level, 1);
+    EXPECT_EQ(start->coins, LevelLines(first.output).at(2).coins);
 }
 
 // A run killed outright while a level is being played loses at most that level: the next run

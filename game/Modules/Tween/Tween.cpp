@@ -143,10 +143,7 @@ void Tween::RunPass(Phase& phase, float scaledStep, float unscaledStep) {
             } else {
                 c->state += ProgressStep(step, c->duration);
                 if (c->state >= 1.0f) c->isCompleted = true;
-                if (c->plainKind == TweenCase::PlainKind::Float)
-                    static_cast<SystemTweenCases::Float*>(c)->SystemTweenCases::Float::Invoke(step);
-                else
-                    c->Invoke(step);
+                c->Invoke(step);
             }
 
             // A case killed during its own step does not complete.

@@ -7,7 +7,6 @@
 // The fluent setters return the same case so that calls chain after a factory call:
 //   auto pop = TransformTweenCases::DOScale(this, 1.2f, 0.1f)->SetEasing(Ease::Type::QuadOut);
 
-#include <cstdint>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -86,35 +85,28 @@ protected:
     // self-reference only before it starts.
     std::shared_ptr<TweenCase> Self();
 
-    // Rarely read fields first: what the pass reads sits last, next to the fields of the case's
-    // own kind, so stepping a case touches as few cache lines as possible.
-    SimpleEvent tweenCompleted;
-    engine::Ref<engine::GameObject> parentObject;
-    std::shared_ptr<Ease::IEasingFunction> easeFunction;
     float currentDelay = 0.0f;
     float delay = 0.0f;
     float state = 0.0f;
-    float duration = 0.0f;
     UpdateMethod updateMethod = UpdateMethod::PerFrame;
+    float duration = 0.0f;
     bool isPaused = false;
     bool isUnscaled = false;
     bool isCompleted = false;
     bool isKilling = false;
     // False for cases whose Validate always holds (they animate no object): the pass skips the call.
     bool needsValidation = true;
+    std::shared_ptr<Ease::IEasingFunction> easeFunction;
+    SimpleEvent tweenCompleted;
+    engine::Ref<engine::GameObject> parentObject;
 
 private:
     friend class Tween;
-    friend class SystemTweenCases;
     void KillCase();
 
-    // Kinds the pass steps without a virtual call.
-    enum class PlainKind : std::uint8_t { None, Float };
-
+    int activeID = -1;
     bool isActive = false;
     bool started = false;
-    PlainKind plainKind = PlainKind::None;
-    int activeID = -1;
 };
 
 }  // namespace Vornay

@@ -39,7 +39,6 @@ public:
     BaseUpgradeTutorial(const BaseUpgradeTutorial&) = delete;
     BaseUpgradeTutorial& operator=(const BaseUpgradeTutorial&) = delete;
 
-
     void Initialise() override;
     void StartTutorial() override;
     void FinishTutorial() override;

@@ -40,9 +40,13 @@ void BaseMenuTab::Initialise() {
 }
 
 void BaseMenuTab::KillMovement() {
+    // A bounce ends where it began: on the tutorial canvas that is not the default place.
+    const bool bouncing = IsBouncing();
     TweenExtensions::KillActive(movementTweenCase);
     TweenExtensions::KillActive(colorCase);
-    if (engine::RectTransform* rect = rectTransform.Get()) rect->SetAnchoredPosition(defaultAnchoredPosition);
+    if (engine::RectTransform* rect = rectTransform.Get()) {
+        rect->SetAnchoredPosition(bouncing ? bounceBase : defaultAnchoredPosition);
+    }
 }
 
 bool BaseMenuTab::IsBouncing() const { return movementTweenCase && movementTweenCase->IsActive(); }
@@ -63,7 +67,10 @@ void BaseMenuTab::OnWindowOpened() {
         BaseMenuTab* tab = self.Get();
         engine::RectTransform* rect = tab ? tab->rectTransform.Get() : nullptr;
         if (!rect) return;
-        auto bounce = std::make_shared<TabAnimation>(rect, tab->defaultAnchoredPosition + engine::Vector2(0.0f, BOUNCE_HEIGHT));
+        // From where the tab stands now: a tab lifted onto the tutorial canvas has other anchors
+        // than under its panel.
+        tab->bounceBase = rect->anchoredPosition();
+        auto bounce = std::make_shared<TabAnimation>(rect, tab->bounceBase + engine::Vector2(0.0f, BOUNCE_HEIGHT));
         bounce->SetDuration(BOUNCE_TIME);
         bounce->SetEasing(Ease::Type::QuadOutIn);
         tab->movementTweenCase = bounce->StartTween();

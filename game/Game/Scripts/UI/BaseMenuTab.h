@@ -68,6 +68,8 @@ private:
     std::shared_ptr<TweenCase> movementTweenCase;
     std::shared_ptr<TweenCase> colorCase;
     engine::Vector2 defaultAnchoredPosition;
+    // Where the running bounce started.
+    engine::Vector2 bounceBase;
     engine::Ref<engine::RectTransform> rectTransform;
     engine::Ref<engine::Button> button;
     engine::Ref<UIGamepadButton> gamepadButton;

@@ -32,7 +32,10 @@ void SystemTweenCases::NextFrameCase::DefaultComplete() {
 SystemTweenCases::Float::Float(float startValue_, float resultValue_, TweenFloatCallback callback_)
     : startValue(startValue_), resultValue(resultValue_), callback(std::move(callback_)) {
     needsValidation = false;
-    plainKind = PlainKind::Float;
+}
+
+void SystemTweenCases::Float::Invoke(float) {
+    if (callback) callback(startValue + (resultValue - startValue) * Interpolate(state));
 }
 
 void SystemTweenCases::Float::DefaultComplete() {

@@ -50,10 +50,7 @@ public:
     public:
         Float(float startValue, float resultValue, TweenFloatCallback callback);
         bool Validate() override { return true; }
-        // Inline, so that the pass steps float cases with a direct call.
-        void Invoke(float) override {
-            if (callback) callback(startValue + (resultValue - startValue) * Interpolate(state));
-        }
+        void Invoke(float) override;
         void DefaultComplete() override;
 
     private:

@@ -11,6 +11,8 @@
 #include "engine/core/TestWorld.h"
 #include "engine/core/Time.h"
 #include "engine/input/Gamepad.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshPath.h"
 #include "engine/input/InputFeeder.h"
 #include "engine/input/InputSystem.h"
 #include "engine/sdk/AdMediationStandIn.h"
@@ -35,7 +37,6 @@
 #include "game/Game/Scripts/LevelSystem/ExitPointBehaviour.h"
 #include "game/Game/Scripts/LevelSystem/LevelController.h"
 #include "game/Game/Scripts/LevelSystem/LevelSave.h"
-#include "game/Game/Scripts/LevelSystem/NavMeshController.h"
 #include "game/Game/Scripts/LevelSystem/WorldData.h"
 #include "game/Game/Scripts/Player/CharacterBehaviour.h"
 #include "game/Game/Scripts/Tutorial/ITutorial.h"
@@ -73,8 +74,7 @@ using namespace Vornay;
 
 namespace {
 
-// The game scene as it ships, on a portrait screen; buttons pressed by touch at
-// their points.
+// The game scene as it ships, on a portrait screen; buttons pressed by touch at their points.
 class GameScreensScenarioTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -137,12 +137,23 @@ protected:
         SaveController::WaitForWrites();
         SaveController::Reset();
     }
-    // A finger on the on-screen joystick, dragged toward a point on the ground.
+    // A finger on the on-screen joystick, dragged toward a point on the ground: toward the next
+    // corner of the navigation mesh's path there, so walls and crates are walked around.
     void SteerToward(const engine::Vector3& target) {
         const CharacterBehaviour* player = CharacterBehaviour::GetBehaviour();
         if (!player) return;
         const engine::Vector3 from = player->transform()->position();
-        engine::Vector2 direction(target.x - from.x, target.z - from.z);
+        engine::Vector3 toward = target;
+        engine::NavMeshPath path;
+        if (engine::NavMesh::CalculatePath(from, target, engine::NavMesh::AllAreas, path)) {
+            for (std::size_t i = 1; i + 1 < path.corners().size(); ++i) {
+                if (GroundDistance(path.corners()[i], from) > 0.35f) {
+                    toward = path.corners()[i];
+                    break;
+                }
+            }
+        }
+        engine::Vector2 direction(toward.x - from.x, toward.z - from.z);
         if (direction.sqrMagnitude() < 1e-6f) return Release();
         direction = direction.normalized();
 
@@ -171,8 +182,7 @@ protected:
     static float GroundDistance(const engine::Vector3& a, const engine::Vector3& b) {
         return engine::Vector2(a.x - b.x, a.z - b.z).magnitude();
     }
-    // Walks up to the enemy until the gun brings it down; false if it still
-    // stands.
+    // Walks up to the enemy until the gun brings it down; false if it still stands.
     bool KillEnemy(BaseEnemyBehavior* enemy, int maxFrames = 1800) {
         engine::Ref<BaseEnemyBehavior> target = enemy;
         const bool killed = world.RunUntil(
@@ -192,20 +202,12 @@ protected:
         Release();
         return killed;
     }
-    // Walks into the room's open exit; true once the room (or the level) was
-    // left.
+    // Walks into the room's open exit; true once the room (or the level) was left.
     bool WalkOut(int maxFrames = 1800) {
         const int room = LevelController::CurrentRoomIndex();
         const bool left = world.RunUntil(
             [&] {
-                if (!LevelController::IsGameplayActive()) return true;
-                if (LevelController::CurrentRoomIndex() != room) {
-                    // Through the gate: the next room loads behind the overlay; it is played once it
-                    // stands, with its navigation mesh (and so its enemies) ready.
-                    const LevelData* level = LevelController::CurrentLevelData();
-                    return ActiveRoom::GetRoomData() == &level->rooms[LevelController::CurrentRoomIndex()] &&
-                           NavMeshController::IsNavMeshCalculated();
-                }
+                if (LevelController::CurrentRoomIndex() != room || !LevelController::IsGameplayActive()) return true;
                 const auto exits = ActiveRoom::ExitPoints();
                 if (!exits.empty()) SteerToward(exits.front()->transform()->position());
                 return false;
@@ -219,28 +221,60 @@ protected:
         return left;
     }
 
-    // Clears the room enemy by enemy, then walks out of it.
-    bool PlayRoom() {
-        for (int guard = 0; guard < 20; ++guard) {
-            BaseEnemyBehavior* nearest = nullptr;
-            const CharacterBehaviour* player = CharacterBehaviour::GetBehaviour();
-            for (BaseEnemyBehavior* enemy : ActiveRoom::GetAliveEnemies()) {
-                if (enemy->IsAwaitingEntrance() || !player) continue;
-                const engine::Vector3 at = player->transform()->position();
-                if (!nearest || GroundDistance(at, enemy->transform()->position()) <
-                                    GroundDistance(at, nearest->transform()->position())) {
-                    nearest = enemy;
-                }
+    // The enemy to go for: the nearest of those in the fight, else one still waiting for the
+    // player to come near before it enters; null when the room is clear.
+    static BaseEnemyBehavior* NextEnemy() {
+        const CharacterBehaviour* player = CharacterBehaviour::GetBehaviour();
+        if (!player) return nullptr;
+        const engine::Vector3 at = player->transform()->position();
+        BaseEnemyBehavior* nearest = nullptr;
+        for (BaseEnemyBehavior* enemy : ActiveRoom::GetAliveEnemies()) {
+            if (!nearest) {
+                nearest = enemy;
+                continue;
             }
-            if (!nearest) break;
-            if (!KillEnemy(nearest)) {
-                if (!CharacterBehaviour::IsDead()) {
-                    ADD_FAILURE() << nearest->gameObject()->name() << " still stands, the player at " << PlayerAt();
-                }
-                return false;
+            if (nearest->IsAwaitingEntrance() != enemy->IsAwaitingEntrance()) {
+                if (nearest->IsAwaitingEntrance()) nearest = enemy;
+                continue;
+            }
+            if (GroundDistance(at, enemy->transform()->position()) < GroundDistance(at, nearest->transform()->position())) {
+                nearest = enemy;
             }
         }
-        return WalkOut();
+        return nearest;
+    }
+    // Clears the room enemy by enemy (those that come in late too), then walks out of it; false
+    // if the player died or never got out.
+    bool PlayRoom(int maxFrames = 3600) {
+        const int room = LevelController::CurrentRoomIndex();
+        const bool left = world.RunUntil(
+            [&] {
+                if (LevelController::CurrentRoomIndex() != room || !LevelController::IsGameplayActive()) return true;
+                if (CharacterBehaviour::IsDead()) return false;
+                const CharacterBehaviour* player = CharacterBehaviour::GetBehaviour();
+                if (BaseEnemyBehavior* enemy = NextEnemy()) {
+                    // Close enough for the gun, the player stands and lets it work.
+                    if (player &&
+                        GroundDistance(player->transform()->position(), enemy->transform()->position()) > 3.5f) {
+                        SteerToward(enemy->transform()->position());
+                    } else {
+                        Release();
+                    }
+                } else if (!ActiveRoom::ExitPoints().empty()) {
+                    SteerToward(ActiveRoom::ExitPoints().front()->transform()->position());
+                } else if (player) {
+                    // A room without exits holds a boss that waits for the player to walk in.
+                    SteerToward(player->transform()->position() + engine::Vector3(0.0f, 0.0f, 5.0f));
+                }
+                return false;
+            },
+            maxFrames);
+        Release();
+        if (!left && !CharacterBehaviour::IsDead()) {
+            ADD_FAILURE() << "room " << room << " not left: " << ActiveRoom::ExitPoints().size() << " exits, "
+                          << ActiveRoom::GetAliveEnemies().size() << " enemies alive, the player at " << PlayerAt();
+        }
+        return left && !CharacterBehaviour::IsDead();
     }
     // Plays the rooms of the level until it ends; false if the player died first.
     bool PlayLevel() {
@@ -248,6 +282,13 @@ protected:
             if (!PlayRoom()) return false;
         }
         return !LevelController::IsGameplayActive();
+    }
+    // The menu up, then Play tapped; true once the level plays.
+    bool PlayFromTheMenu() {
+        if (!WaitForPage<UIMainMenu>()) return false;
+        world.RunFor(0.5f);
+        Tap("Main Menu/Tap To Play/Play Button");
+        return world.RunUntil([] { return LevelController::IsGameplayActive(); }, 240);
     }
     template <class Page>
     bool WaitForPage(int frames = 600) {
@@ -532,11 +573,18 @@ TEST_F(GameScreensScenarioTest, EarnedCoinsLeadTheCharacterTutorialToThePurchase
     engine::RectTransform* tab = menu->CharacterTab()->RectTransform();
     ASSERT_TRUE(TutorialCanvasController::IsActive());
     EXPECT_EQ(TutorialCanvasController::LiftedElement(), tab);
+    // Lifted, it stays in its place in the bottom row, level with the other tab, while it bounces.
+    const float row = engine::RectTransformUtility::RectToScreenPoint(menu->WeaponTab()->RectTransform()).y;
+    for (int i = 0; i < 8; ++i) {
+        world.RunFor(0.25f);
+        const float y = engine::RectTransformUtility::RectToScreenPoint(tab).y;
+        EXPECT_GE(y, row - 0.01f) << i;
+        EXPECT_LE(y, row + BaseMenuTab::BOUNCE_HEIGHT * tab->lossyScale().y + 0.01f) << i;
+    }
     Tap(tab);
     ASSERT_TRUE(WaitForPage<UICharactersPanel>());
     world.RunFor(1.5f);
-    // Step 2: the first character's panel is lifted; its buy button buys the
-    // upgrade.
+    // Step 2: the first character's panel is lifted; its buy button buys the upgrade.
     CharacterPanelUI* panel = UIController::GetPage<UICharactersPanel>()->GetPanel(CharacterType::Character_01);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(TutorialCanvasController::LiftedElement(), panel->RectTransform());
@@ -553,20 +601,15 @@ TEST_F(GameScreensScenarioTest, EarnedCoinsLeadTheCharacterTutorialToThePurchase
 }
 
 TEST_F(GameScreensScenarioTest, DeathOpensGameOverAndItsContinueReplaysTheLevelFromTheMenu) {
-    PrepareSave(1, 1, 30);
+    PrepareSave(0, 2, 30);
     Load();
-    ASSERT_TRUE(WaitForPage<UIMainMenu>());
-    world.RunFor(0.5f);
-    Tap("Main Menu/Tap To Play/Play Button");
-    ASSERT_TRUE(world.RunUntil([] { return LevelController::IsGameplayActive(); }, 240));
-    // Standing toe to toe with the first room's biters is more than the first
-    // character survives.
+    ASSERT_TRUE(PlayFromTheMenu());
+    // The first world's boss is more than the first character survives.
     EXPECT_FALSE(PlayLevel());
     ASSERT_TRUE(WaitForPage<UIGameOver>());
     EXPECT_TRUE(CharacterBehaviour::IsDead());
     EXPECT_FALSE(UIController::GetPage<UIGame>()->IsPageDisplayed());
-    // No rewarded ad can show here, so no revive is offered; Continue answers
-    // after its text.
+    // No rewarded ad can show here, so no revive is offered; Continue answers after its text.
     EXPECT_FALSE(Element("Game Over/Content/Revive Button")->gameObject()->activeSelf());
     world.RunFor(1.0f);
     Tap("Game Over/Content/Continue Button");
@@ -579,9 +622,9 @@ TEST_F(GameScreensScenarioTest, DeathOpensGameOverAndItsContinueReplaysTheLevelF
     // The same level, from its first room, with nothing banked.
     EXPECT_TRUE(LevelController::IsLevelLoaded());
     EXPECT_FALSE(LevelController::IsGameplayActive());
-    EXPECT_EQ(LevelController::GetCurrentAreaText(), "AREA 2-2");
+    EXPECT_EQ(LevelController::GetCurrentAreaText(), "AREA 1-3");
     EXPECT_EQ(LevelController::CurrentRoomIndex(), 0);
-    EXPECT_EQ(LevelController::GetLevelSave()->LevelIndex, 1);
+    EXPECT_EQ(LevelController::GetLevelSave()->LevelIndex, 2);
     EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 30);
     // Play again: the level restarts with a living character.
     Tap("Main Menu/Tap To Play/Play Button");
@@ -816,14 +859,11 @@ TEST_F(GameScreensScenarioTest, CharactersUnlockedSinceTheLastVisitOpenOneAfterT
 }
 
 TEST_F(GameScreensScenarioTest, WithoutARewardedProviderTheReviveButtonCostsCoinsAndRevivesInTheSameRoom) {
-    PrepareSave(1, 1, 130, PastTheUpgradeTutorials());
+    PrepareSave(0, 2, 130, PastTheUpgradeTutorials());
     Load();
     StartPublisherAds();
     ASSERT_TRUE(Ostrel::AdsManager::IsRewardedVideoAdReady());
-    ASSERT_TRUE(WaitForPage<UIMainMenu>());
-    world.RunFor(0.5f);
-    Tap("Main Menu/Tap To Play/Play Button");
-    ASSERT_TRUE(world.RunUntil([] { return LevelController::IsGameplayActive(); }, 240));
+    ASSERT_TRUE(PlayFromTheMenu());
     EXPECT_FALSE(PlayLevel());
     ASSERT_TRUE(WaitForPage<UIGameOver>());
     const int room = LevelController::CurrentRoomIndex();
@@ -853,10 +893,7 @@ TEST_F(GameScreensScenarioTest, TheClaimButtonLeavesThePageOnceAndCreditsNothing
     PrepareSave(0, 0, 0, PastTheUpgradeTutorials());
     Load();
     StartPublisherAds();
-    ASSERT_TRUE(WaitForPage<UIMainMenu>());
-    world.RunFor(0.5f);
-    Tap("Main Menu/Tap To Play/Play Button");
-    ASSERT_TRUE(world.RunUntil([] { return LevelController::IsGameplayActive(); }, 240));
+    ASSERT_TRUE(PlayFromTheMenu());
     ASSERT_TRUE(PlayLevel());
     ASSERT_TRUE(WaitForPage<UIComplete>());
     world.RunFor(1.5f);
@@ -963,3 +1000,4 @@ TEST_F(GameScreensScenarioTest, ThePadPausesResumesAndLeavesALevelStartedFromThe
     Press(pad->buttonSouth());
     EXPECT_TRUE(world.RunUntil([] { return LevelController::IsGameplayActive(); }, 240));
 }
+
