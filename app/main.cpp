@@ -28,6 +28,7 @@
 #include "engine/math/Random.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/ExtraComponents/ControlSystem/ControlUtils.h"
 #include "game/Modules/SaveModule/SaveController.h"
 
 #if GAME_WITH_WINDOW
@@ -47,9 +48,19 @@ int BadContent(const std::string& fault) {
     return 3;
 }
 
+// The device the player holds: the autopilot's own, else a keyboard at a window and a touchscreen
+// elsewhere. A keyboard start also serves a gamepad, which takes over once it is used.
+Vornay::InputType StartInputType(const Options& options, bool windowed) {
+    if (options.autopilot) {
+        return options.autopilotInput == AutopilotInput::Joystick ? Vornay::InputType::UIJoystick
+                                                                  : Vornay::InputType::Keyboard;
+    }
+    return windowed ? Vornay::InputType::Keyboard : Vornay::InputType::UIJoystick;
+}
+
 // Runs the build's first scene for the asked frames (or until stopped) and quits in order. Without
 // a front end every frame is 1/60 s.
-int Run(const Options& options, engine::Engine& engine, engine::FrontEnd* frontEnd) {
+int Run(const Options& options, engine::Engine& engine, engine::FrontEnd* frontEnd, bool windowed) {
     constexpr float kFrameDelta = 1.0f / 60.0f;
     long frames = 0;
     std::string frontEndError;
@@ -65,6 +76,7 @@ int Run(const Options& options, engine::Engine& engine, engine::FrontEnd* frontE
             std::fprintf(stderr, "game: the build lists no scenes (assets/settings/build.json)\n");
             return 3;
         }
+        Vornay::ControlUtils::SetCurrentInputType(StartInputType(options, windowed));
         if (!engine.LoadSceneNow(0)) {
             std::fprintf(stderr, "game: the first scene could not be loaded\n");
             return 3;
@@ -133,25 +145,28 @@ int main(int argc, char** argv) {
     if (!options->dataDir.empty()) engine::DataFolder::SetPath(options->dataDir);
     engine::Random::InitState(static_cast<int>(options->seed.value_or(0)));
 
-    // A screenshot is drawn offscreen (no display needed); otherwise a window unless headless.
+    // A window unless headless; a screenshot is the window's picture, or drawn offscreen when
+    // there is no window (no display needed).
     std::unique_ptr<engine::FrontEnd> frontEnd;
     bool windowed = false;
 #if GAME_WITH_WINDOW
-    if (!options->screenshot.empty()) {
+    if (!options->headless) {
+        // The autopilot's frames are 1/60 s each in a window too, so its runs stay the same.
+        frontEnd = engine::WindowFrontEnd::Open({options->screenshot, options->autopilot}, error);
+        windowed = frontEnd != nullptr;
+        if (!frontEnd && options->screenshot.empty()) {
+            std::fprintf(stderr, "game: %s; run with --headless, or --screenshot FILE to draw offscreen\n",
+                         error.c_str());
+            return 2;
+        }
+    }
+    if (!frontEnd && !options->screenshot.empty()) {
         frontEnd = engine::OffscreenFrontEnd::Create(options->screenshot, engine::FrontEnd::kDefaultWidth,
                                                      engine::FrontEnd::kDefaultHeight, error);
         if (!frontEnd) {
             std::fprintf(stderr, "game: %s\n", error.c_str());
             return 1;
         }
-    } else if (!options->headless) {
-        frontEnd = engine::WindowFrontEnd::Open(error);
-        if (!frontEnd) {
-            std::fprintf(stderr, "game: %s; run with --headless, or --screenshot FILE to draw offscreen\n",
-                         error.c_str());
-            return 2;
-        }
-        windowed = true;
     }
 #else
     if (!options->headless || !options->screenshot.empty()) {
@@ -159,12 +174,13 @@ int main(int argc, char** argv) {
         return 2;
     }
 #endif
-    // A window runs in real time; headless and offscreen runs are the same every time.
-    engine::Clock::SetRealTimeMode(windowed ? engine::Clock::RealTimeMode::Monotonic
-                                            : engine::Clock::RealTimeMode::FrameDriven);
+    // A window a person plays runs in real time; headless, offscreen and autopilot runs are the
+    // same every time.
+    engine::Clock::SetRealTimeMode(windowed && !options->autopilot ? engine::Clock::RealTimeMode::Monotonic
+                                                                   : engine::Clock::RealTimeMode::FrameDriven);
 
     engine::Engine& engine = engine::Engine::Get();
-    const int code = Run(*options, engine, frontEnd.get());
+    const int code = Run(*options, engine, frontEnd.get(), windowed);
     // The front end lets go of its window and input handles before the world's devices go.
     frontEnd.reset();
     // The world goes before the statics that hold it.

@@ -48,6 +48,13 @@ constexpr const char* kPlay = "Tap To Play/Play Button";
 constexpr const char* kCharacterTab = "Bottom Panel/Character Tab";
 constexpr const char* kWeaponTab = "Bottom Panel/Weapon Tab";
 constexpr const char* kExperienceLevel = "Experience/Level";
+constexpr const char* kArea = "Area And Power/Area";
+constexpr const char* kExperienceProgress = "Experience/Progress";
+constexpr const char* kExperienceStars = "Experience/Stars Holder";
+// The menu's figures are read once they have held this many frames (stars landed, counters
+// done), or after kMenuPatienceFrames in any case.
+constexpr int kSteadyFrames = 45;
+constexpr int kMenuPatienceFrames = 600;
 constexpr const char* kShopBack = "Background/Back Button";
 constexpr const char* kShopPanels = "Background/Scroll/Viewport/Content";
 constexpr const char* kBuyButtons[] = {"Upgrades/Buy Button", "Upgrade/Buy Button"};
@@ -63,6 +70,8 @@ constexpr const char* kPlayerTag = "Player";
 constexpr const char* kEnemyTag = "Enemy";
 constexpr const char* kItemTag = "Item";
 constexpr const char* kExitNames[] = {"Gate"};
+// Thrown things that blow up where they land.
+constexpr const char* kBlastNames[] = {"BossBomb", "Grenade", "EliteGrenade"};
 
 // A drop this close to the player that vanishes was picked up.
 constexpr float kPickupReach = 1.5f;
@@ -72,6 +81,26 @@ constexpr float kDropBurst = 1.5f;
 constexpr float kExploreAhead = 8.0f;
 // A jump of the player's position this far in one frame is a move to another room.
 constexpr float kRoomJump = 3.0f;
+// Closer than this to an enemy the player backs away by kBackAway, choosing the way again every
+// kAwayFrames.
+constexpr float kTooClose = 2.5f;
+constexpr float kBackAway = 3.0f;
+constexpr int kAwayFrames = 6;
+// Bombs and grenades closer than this are run from.
+constexpr float kBlastReach = 3.0f;
+// Strafing round an enemy in range: the distance held, the pull that holds it, how far ahead the
+// ground must be walkable, and how often the side may change.
+constexpr float kHoldNear = 3.0f;
+constexpr float kHoldFar = 4.0f;
+constexpr float kHoldPull = 0.6f;
+constexpr float kStrafeLook = 1.0f;
+constexpr int kStrafeFrames = 90;
+// Pages are looked for over the whole world this often; in between among those found then.
+constexpr int kPageRescanFrames = 30;
+// A drop still there after this many frames within reach is refused; drops closer than
+// kSameItem are taken as the same one.
+constexpr int kItemPatienceFrames = 60;
+constexpr float kSameItem = 0.3f;
 // Walking over a drop picks it up.
 constexpr float kPickupDistance = 0.2f;
 // Steering without getting this far in kStillFrames means a wall or a crowd holds the player:
@@ -96,10 +125,19 @@ bool IsNamed(const GameObject& go, std::string_view name) {
 
 float GroundDistance(const Vector3& a, const Vector3& b) { return Vector2(a.x - b.x, a.z - b.z).magnitude(); }
 
+std::vector<std::string_view> PageCanvases() {
+    std::vector<std::string_view> names;
+    for (const ScreenEntry& entry : kScreens) names.emplace_back(entry.canvas);
+    names.emplace_back(PageNames::kCoinOverlay);
+    names.emplace_back(PageNames::kTutorial);
+    return names;
+}
+
 }  // namespace
 
 Autopilot::Autopilot(AutopilotInput input, unsigned seed, std::optional<long> levels, std::FILE* out)
-    : steering_(input), random_(static_cast<int>(seed)), levels_(levels), out_(out) {}
+    : steering_(input), pageFinder_(PageCanvases(), kPageRescanFrames), random_(static_cast<int>(seed)), levels_(levels),
+      out_(out) {}
 
 void Autopilot::AfterFrame() {
     if (finished_) return;
@@ -107,12 +145,9 @@ void Autopilot::AfterFrame() {
     tapper_.Update();
     const double now = engine::Engine::Get().time().unscaledTime;
 
-    static const std::vector<std::string_view> canvases = [] {
-        std::vector<std::string_view> names;
-        for (const ScreenEntry& entry : kScreens) names.emplace_back(entry.canvas);
-        return names;
-    }();
-    const std::vector<GameObject*> canvasObjects = ScreenReader::ShownPages(canvases);
+    // The screens' canvases, then the coin overlay's and the tutorial's.
+    const std::vector<GameObject*> canvasObjects = pageFinder_.Shown();
+    lifted_ = canvasObjects.back();
     complete_ = nullptr;
     menu_ = nullptr;
     game_ = nullptr;
@@ -134,8 +169,8 @@ void Autopilot::AfterFrame() {
     if (shown != pages_) {
         const std::vector<std::string> before = std::move(pages_);
         pages_ = shown;
-        stuck_.Progress(now);
         OnPages(before, shown);
+        stuck_.PageChange(now);
     }
     if (stuck_.Stuck(now)) {
         Finish(kStuckExitCode, "autopilot: stuck: no kill, pickup, room change or page change for " +
@@ -153,7 +188,7 @@ void Autopilot::AfterFrame() {
         }
     }
     // The coins as last shown: the overlay's counter, else the game page's.
-    for (const auto& [page, label] : {std::pair{ScreenReader::ShownPage(PageNames::kCoinOverlay), kCoinsLabel},
+    for (const auto& [page, label] : {std::pair{canvasObjects[canvasObjects.size() - 2], kCoinsLabel},
                                       std::pair{game_, kGameCoinsLabel}}) {
         if (const auto coins = ScreenReader::Number(ScreenReader::Text(page, label))) shownCoins_ = *coins;
     }
@@ -163,6 +198,12 @@ void Autopilot::AfterFrame() {
     }
     if (!top) {
         steering_.Release();
+        return;
+    }
+    // A tutorial that lifts an element over its fade leaves nothing else to tap: follow it (once
+    // the menu has been read for the level just completed, or for where the run starts).
+    if (engine::RectTransform* pointedAt = levelPending_ || !played_ ? nullptr : TutorialButton()) {
+        TapButton(pointedAt);
         return;
     }
     const std::string page = topEntry->label;
@@ -194,14 +235,22 @@ void Autopilot::OnPages(const std::vector<std::string>& before, const std::vecto
     if (appeared(PageNames::kGameOver)) {
         ++levelDeaths_;
         ++totalDeaths_;
+        stuck_.Died();
     }
     // The menu shows the level's rewards once its figures have settled (see InMenu).
-    if (appeared(PageNames::kMainMenu)) pause_ = kTapPause;
+    if (appeared(PageNames::kMainMenu)) {
+        pause_ = kTapPause;
+        menuFigures_.clear();
+        menuSteadyFrames_ = 0;
+        menuWaitFrames_ = 0;
+    }
     if (appeared(PageNames::kGame)) {
+        played_ = true;
         // Each menu visit shops once, before the next level.
         shop_ = Shop::Start;
         cheapest_.reset();
         lastPlayer_.reset();
+        refusedItems_.clear();
         path_.Forget();
     }
     steering_.Release();
@@ -236,8 +285,33 @@ void Autopilot::Finish(int code, const std::string& line) {
 
 long Autopilot::ShownCoins() const { return shownCoins_; }
 
-bool Autopilot::TapButton(const GameObject* page, const char* path) {
-    return TapButton(ScreenReader::TappableButton(page, path));
+engine::RectTransform* Autopilot::Tappable(const GameObject* page, std::string_view path) const {
+    if (engine::RectTransform* button = ScreenReader::TappableButton(page, path)) return button;
+    // A tutorial lifts the element it points at out of its page onto its own canvas, on top.
+    if (!lifted_) return nullptr;
+    const std::string_view name = path.substr(path.rfind('/') + 1);
+    engine::Transform* canvas = lifted_->transform();
+    for (int i = 0; i < canvas->childCount(); ++i) {
+        GameObject* element = canvas->GetChild(i)->gameObject();
+        if (element->name() == name) return ScreenReader::TappableButton(element);
+    }
+    return nullptr;
+}
+
+bool Autopilot::TapButton(const GameObject* page, const char* path) { return TapButton(Tappable(page, path)); }
+
+engine::RectTransform* Autopilot::TutorialButton() const {
+    if (!lifted_) return nullptr;
+    engine::Transform* canvas = lifted_->transform();
+    for (int i = 0; i < canvas->childCount(); ++i) {
+        GameObject* element = canvas->GetChild(i)->gameObject();
+        // A lifted upgrade panel is pointed at for its buy button; a lifted tab for itself.
+        for (const char* buy : kBuyButtons) {
+            if (engine::RectTransform* button = ScreenReader::TappableButton(element, buy)) return button;
+        }
+        if (engine::RectTransform* button = ScreenReader::TappableButton(element)) return button;
+    }
+    return nullptr;
 }
 
 bool Autopilot::TapButton(engine::RectTransform* button) {
@@ -252,10 +326,37 @@ bool Autopilot::TapButton(engine::RectTransform* button) {
     return true;
 }
 
+bool Autopilot::MenuSettled(GameObject* menu) {
+    // Stars still flying to the experience widget, or its figures still counting, mean the
+    // level's rewards are not all shown yet.
+    std::string figures = ScreenReader::Text(menu, kExperienceLevel) + "|" +
+                          ScreenReader::Text(menu, kExperienceProgress) + "|" + std::to_string(ShownCoins());
+    if (const GameObject* stars = ScreenReader::ShownElement(menu, kExperienceStars)) {
+        for (int i = 0; i < stars->transform()->childCount(); ++i) {
+            if (stars->transform()->GetChild(i)->gameObject()->activeInHierarchy()) figures += "*";
+        }
+    }
+    if (figures != menuFigures_ || figures.ends_with('*')) {
+        menuFigures_ = figures;
+        menuSteadyFrames_ = 0;
+    }
+    ++menuWaitFrames_;
+    return ++menuSteadyFrames_ >= kSteadyFrames || menuWaitFrames_ >= kMenuPatienceFrames;
+}
+
 void Autopilot::InMenu(GameObject* menu) {
     if (levelPending_) {
+        if (!MenuSettled(menu)) return;
         PrintLevel();
         if (finished_) return;
+    }
+    // A run that starts at the menu (a save played before) says where it goes on from.
+    if (!played_) {
+        played_ = true;
+        std::fprintf(out_, "autopilot: starts at %s: %ld coins, experience level %ld\n",
+                     ScreenReader::Text(menu, kArea).c_str(), ShownCoins(),
+                     ScreenReader::Number(ScreenReader::Text(menu, kExperienceLevel)).value_or(0));
+        std::fflush(out_);
     }
     switch (shop_) {
         case Shop::Start:
@@ -308,9 +409,12 @@ void Autopilot::ReadOffers(GameObject* page) {
     if (!panels) return;
     const long coins = ShownCoins();
     const std::string pageName = page->name();
-    engine::Transform* content = panels->transform();
-    for (int i = 0; i < content->childCount(); ++i) {
-        const GameObject* panel = content->GetChild(i)->gameObject();
+    // The page's panels, and one a tutorial has lifted out of it.
+    std::vector<const GameObject*> shown;
+    for (const engine::Transform* holder : {panels->transform(), lifted_ ? lifted_->transform() : nullptr}) {
+        for (int i = 0; holder && i < holder->childCount(); ++i) shown.push_back(holder->GetChild(i)->gameObject());
+    }
+    for (const GameObject* panel : shown) {
         for (const char* buy : kBuyButtons) {
             engine::RectTransform* button = ScreenReader::TappableButton(panel, buy);
             if (!button) continue;
@@ -321,9 +425,25 @@ void Autopilot::ReadOffers(GameObject* page) {
     }
 }
 
+Vector2 Autopilot::Strafe(const Vector3& me, const Vector3& enemy, float distance) {
+    if (--strafeFrames_ <= 0) {
+        strafeFrames_ = kStrafeFrames;
+        if (random_.value() < 0.5f) strafeSign_ = -strafeSign_;
+    }
+    const Vector2 toward = Vector2(enemy.x - me.x, enemy.z - me.z).normalized();
+    const float radial = distance > kHoldFar ? kHoldPull : distance < kHoldNear ? -kHoldPull : 0.0f;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const Vector2 way = (Vector2(-toward.y, toward.x) * strafeSign_ + toward * radial).normalized();
+        if (PathFollower::StepEnd(me, way, kStrafeLook)) return way;
+        // A wall on this side: round the other way.
+        strafeSign_ = -strafeSign_;
+    }
+    return Vector2::zero;
+}
+
 void Autopilot::Play(GameObject* game) {
     // One look over the world: the tagged objects and the exits that are drawn.
-    std::vector<GameObject*> players, enemyObjects, itemObjects, exitObjects;
+    std::vector<GameObject*> players, enemyObjects, itemObjects, exitObjects, blastObjects;
     engine::Engine::Get().ForEachGameObject(
         [&](GameObject& go) {
             std::vector<GameObject*>* into = go.CompareTag(kPlayerTag)  ? &players
@@ -333,11 +453,18 @@ void Autopilot::Play(GameObject* game) {
             for (const char* name : kExitNames) {
                 if (!into && IsNamed(go, name)) into = &exitObjects;
             }
+            for (const char* name : kBlastNames) {
+                if (!into && IsNamed(go, name)) into = &blastObjects;
+            }
             if (into && ScreenReader::IsDrawn(go)) into->push_back(&go);
         },
         false);
     if (players.empty()) {
+        // Out of the picture (dead, or the level changing): what was seen before says nothing of
+        // what the next look shows, so drops gone by then were not picked up.
         steering_.Release();
+        lastPlayer_.reset();
+        itemsKnown_ = false;
         return;
     }
     const double now = engine::Engine::Get().time().unscaledTime;
@@ -345,13 +472,29 @@ void Autopilot::Play(GameObject* game) {
     if (lastPlayer_ && GroundDistance(me, *lastPlayer_) > kRoomJump) {
         stuck_.Progress(now);
         path_.Forget();
-        lastItems_ = 0;
-        lastItemPositions_.clear();
+        itemsKnown_ = false;
+        refusedItems_.clear();
     }
     lastPlayer_ = me;
 
     std::vector<Vector3> items;
     for (GameObject* item : itemObjects) items.push_back(item->transform()->position());
+    std::vector<Vector3> wanted;
+    for (const Vector3& item : items) {
+        const bool refused = std::any_of(refusedItems_.begin(), refusedItems_.end(),
+                                         [&](const Vector3& r) { return GroundDistance(r, item) < kSameItem; });
+        if (!refused) wanted.push_back(item);
+    }
+    // A fallen body taken away is gone for good; an enemy drawn there later is a new one.
+    std::erase_if(fallen_, [](const engine::Ref<GameObject>& body) {
+        const GameObject* go = body.Get();
+        return !go || !go->activeInHierarchy();
+    });
+    if (!itemsKnown_) {
+        lastItems_ = items.size();
+        lastItemPositions_ = items;
+        itemsKnown_ = true;
+    }
     // Drops burst out of an enemy as it dies: an enemy that new drops appear beside has fallen,
     // even where its body stays upright.
     if (items.size() > lastItems_) {
@@ -400,9 +543,17 @@ void Autopilot::Play(GameObject* game) {
     if (!enemies.empty()) {
         target = nearest(enemies);
         arrive = kFiringDistance;
-    } else if (!items.empty()) {
-        target = nearest(items);
+    } else if (!wanted.empty()) {
+        target = nearest(wanted);
         arrive = kPickupDistance;
+        // A drop that stays under the player is not for it now (a heal at full health): it is
+        // left where it lies.
+        if (GroundDistance(me, *target) > kPickupReach) {
+            besideItemFrames_ = 0;
+        } else if (++besideItemFrames_ >= kItemPatienceFrames) {
+            refusedItems_.push_back(*target);
+            besideItemFrames_ = 0;
+        }
     } else {
         std::vector<Vector3> exits;
         for (GameObject* exit : exitObjects) exits.push_back(exit->transform()->position());
@@ -415,6 +566,30 @@ void Autopilot::Play(GameObject* game) {
     }
 
     Vector2 direction = target ? path_.Direction(me, *target, arrive) : Vector2::zero;
+    std::vector<Vector3> threats = enemies;
+    bool blastNear = false;
+    for (GameObject* blast : blastObjects) {
+        const Vector3 at = blast->transform()->position();
+        if (GroundDistance(me, at) > kBlastReach) continue;
+        threats.push_back(at);
+        blastNear = true;
+    }
+    const float enemyDistance = enemies.empty() ? std::numeric_limits<float>::max() : GroundDistance(me, nearest(enemies));
+    if (blastNear || enemyDistance < kTooClose) {
+        // A bomb about to go off, or an enemy so close that it is hard to hit and hits hard: back
+        // away along walkable ground, the way held for a few frames so the player does not dither.
+        if (awayFrames_ <= 0) {
+            away_ = PathFollower::AwayFrom(me, threats, kBackAway);
+            awayFrames_ = kAwayFrames;
+        }
+        --awayFrames_;
+        if (away_.sqrMagnitude() > 0.0f) direction = away_;
+    } else {
+        awayFrames_ = 0;
+        // In range with a clear line: the gun fires by itself, so keep moving round the enemy
+        // (what it throws lands where the player stood) at a steady distance.
+        if (!enemies.empty() && direction.sqrMagnitude() == 0.0f) direction = Strafe(me, nearest(enemies), enemyDistance);
+    }
     if (wanderFrames_ > 0) {
         --wanderFrames_;
         direction = wander_;

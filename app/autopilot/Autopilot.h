@@ -10,6 +10,7 @@
 
 #include "app/Options.h"
 #include "app/autopilot/PathFollower.h"
+#include "app/autopilot/ScreenReader.h"
 #include "app/autopilot/Steering.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -33,6 +34,7 @@ struct PageNames {
     static constexpr const char* kCharacters = "Characters";
     static constexpr const char* kWeapons = "Weapons";
     static constexpr const char* kCoinOverlay = "Coin Overlay";
+    static constexpr const char* kTutorial = "Tutorial Canvas";
 };
 
 class Autopilot {
@@ -64,19 +66,29 @@ private:
         long price = 0;
     };
 
+    // The button at `path` below `page` when a tap would press it, also where a tutorial has
+    // lifted it onto its canvas.
+    [[nodiscard]] engine::RectTransform* Tappable(const engine::GameObject* page, std::string_view path) const;
     bool TapButton(const engine::GameObject* page, const char* path);
+    // What a tutorial has lifted over its fade for the player to tap, if anything.
+    [[nodiscard]] engine::RectTransform* TutorialButton() const;
     bool TapButton(engine::RectTransform* button);
     void OnPages(const std::vector<std::string>& before, const std::vector<std::string>& after);
     void Play(engine::GameObject* game);
     void InMenu(engine::GameObject* menu);
     void InShopPage(engine::GameObject* page, bool characters);
     void ReadOffers(engine::GameObject* page);
+    // The way round an enemy in range, at a steady distance.
+    engine::Vector2 Strafe(const engine::Vector3& me, const engine::Vector3& enemy, float distance);
+    // Whether the menu's figures have settled; call once a frame while waiting to read them.
+    bool MenuSettled(engine::GameObject* menu);
     void PrintLevel();
     void Finish(int code, const std::string& line);
     long ShownCoins() const;
 
     Steering steering_;
     Tapper tapper_;
+    PageFinder pageFinder_;
     PathFollower path_;
     StuckWatch stuck_;
     engine::RandomStream random_;
@@ -96,7 +108,14 @@ private:
     engine::GameObject* complete_ = nullptr;
     engine::GameObject* menu_ = nullptr;
     engine::GameObject* game_ = nullptr;
+    // This frame's tutorial canvas, when shown.
+    engine::GameObject* lifted_ = nullptr;
     long shownCoins_ = 0;
+    // A level has been played (or the start line printed).
+    bool played_ = false;
+    std::string menuFigures_;
+    int menuSteadyFrames_ = 0;
+    int menuWaitFrames_ = 0;
 
     // The level the complete page named, printed once the menu shows the rewards.
     bool levelPending_ = false;
@@ -108,11 +127,19 @@ private:
     // In play.
     std::optional<engine::Vector3> lastPlayer_;
     std::size_t lastItems_ = 0;
+    // Whether lastItems_ and lastItemPositions_ describe the last look at the room.
+    bool itemsKnown_ = false;
     std::vector<engine::Ref<engine::GameObject>> fallen_;
     std::vector<engine::Vector3> lastItemPositions_;
+    std::vector<engine::Vector3> refusedItems_;
+    int besideItemFrames_ = 0;
     engine::Vector3 stillSince_;
     long stillFrame_ = 0;
     int wanderFrames_ = 0;
+    int awayFrames_ = 0;
+    engine::Vector2 away_;
+    int strafeFrames_ = 0;
+    float strafeSign_ = 1.0f;
     engine::Vector2 wander_;
 
     // In the menu.

@@ -25,6 +25,12 @@ namespace {
 // Below this a faded element is not taken as shown.
 constexpr float kShownAlpha = 0.5f;
 
+
+bool IsShownPage(GameObject& go) {
+    auto* canvas = go.GetComponent<engine::Canvas>();
+    return canvas && canvas->isActiveAndEnabled() && ScreenReader::Alpha(&go) >= kShownAlpha;
+}
+
 }  // namespace
 
 std::vector<GameObject*> ScreenReader::ShownPages(const std::vector<std::string_view>& names) {
@@ -32,13 +38,40 @@ std::vector<GameObject*> ScreenReader::ShownPages(const std::vector<std::string_
     engine::Engine::Get().ForEachGameObject(
         [&](GameObject& go) {
             for (std::size_t i = 0; i < names.size(); ++i) {
-                if (found[i] || go.name() != names[i]) continue;
-                auto* canvas = go.GetComponent<engine::Canvas>();
-                if (canvas && canvas->isActiveAndEnabled() && Alpha(&go) >= kShownAlpha) found[i] = &go;
+                if (!found[i] && go.name() == names[i] && IsShownPage(go)) found[i] = &go;
             }
         },
         false);
     return found;
+}
+
+PageFinder::PageFinder(std::vector<std::string_view> names, int rescanLooks)
+    : names_(std::move(names)), found_(names_.size()), rescanLooks_(rescanLooks), sinceScan_(rescanLooks) {}
+
+std::vector<GameObject*> PageFinder::Shown() {
+    if (++sinceScan_ >= rescanLooks_) {
+        sinceScan_ = 0;
+        for (auto& objects : found_) objects.clear();
+        engine::Engine::Get().ForEachGameObject(
+            [&](GameObject& go) {
+                if (!go.GetComponent<engine::Canvas>()) return;
+                for (std::size_t i = 0; i < names_.size(); ++i) {
+                    if (go.name() == names_[i]) found_[i].emplace_back(&go);
+                }
+            },
+            false);
+    }
+    std::vector<GameObject*> shown(names_.size(), nullptr);
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+        for (const auto& ref : found_[i]) {
+            GameObject* go = ref.Get();
+            if (go && go->name() == names_[i] && IsShownPage(*go)) {
+                shown[i] = go;
+                break;
+            }
+        }
+    }
+    return shown;
 }
 
 GameObject* ScreenReader::ShownPage(std::string_view name) { return ShownPages({name}).front(); }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -41,6 +42,21 @@ public:
     [[nodiscard]] static std::optional<long> Number(std::string_view text);
     // Every whole number in the text in order ("LEVEL 2-3" -> 2, 3).
     [[nodiscard]] static std::vector<long> Numbers(std::string_view text);
+};
+
+// The shown pages of the given names, looked for over the whole world only every `rescanLooks`
+// looks (pages are made once and live long) and in between among the objects found then.
+class PageFinder {
+public:
+    PageFinder(std::vector<std::string_view> names, int rescanLooks);
+    // The shown page of each name (null where none is).
+    [[nodiscard]] std::vector<engine::GameObject*> Shown();
+
+private:
+    std::vector<std::string_view> names_;
+    std::vector<std::vector<engine::Ref<engine::GameObject>>> found_;
+    int rescanLooks_;
+    int sinceScan_;
 };
 
 }  // namespace autopilot

@@ -13,7 +13,7 @@ void Picture::AddFill(const Rect& rect, const Color& color) {
 }
 
 void Picture::AddTriangles(std::vector<Vertex> vertices, std::vector<int> indices, const Texture2D* texture,
-                           const Rect* clip) {
+                           const Rect* clip, bool depthTested) {
     // Indices out of range would make the painter read past the vertices.
     const int count = static_cast<int>(vertices.size());
     std::vector<int> kept;
@@ -29,6 +29,7 @@ void Picture::AddTriangles(std::vector<Vertex> vertices, std::vector<int> indice
     item.vertices = std::move(vertices);
     item.indices = std::move(kept);
     item.texture = texture;
+    item.depthTested = depthTested;
     if (clip) {
         item.clipped = true;
         item.clip = *clip;

@@ -21,6 +21,8 @@ public:
         Color color = Color::white;
         // Texture coordinates with v = 0 at the top of the texture.
         Vector2 uv;
+        // The world's triangles: the distance in front of the camera (0 for no depth).
+        float depth = 0.0f;
     };
 
     struct Item {
@@ -31,6 +33,9 @@ public:
         std::vector<int> indices;
         // Null: vertex colours only. Valid until the next engine frame.
         const Texture2D* texture = nullptr;
+        // The world seen by a camera: painted through a depth buffer with the items of the same
+        // run (consecutive depth-tested items), so nearer covers farther whatever their order.
+        bool depthTested = false;
         // Text: a run of one colour, size and weight, stretched across `box`; with a box of no
         // width it keeps its natural width from the box's left edge.
         std::string text;
@@ -53,7 +58,7 @@ public:
     void AddFill(const Rect& rect, const Color& color);
     // Triangles over `vertices`; items with no triangle left are dropped.
     void AddTriangles(std::vector<Vertex> vertices, std::vector<int> indices, const Texture2D* texture = nullptr,
-                      const Rect* clip = nullptr);
+                      const Rect* clip = nullptr, bool depthTested = false);
     void AddText(std::string text, const Rect& box, float fontPixels, bool bold, const Color& color,
                  const Rect* clip = nullptr);
 

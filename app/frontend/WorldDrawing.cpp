@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <map>
 #include <vector>
 
 #include "app/frontend/Picture.h"
@@ -69,9 +71,78 @@ struct WorldVertex {
     Vector2 uv;  // v = 0 at the top of the texture
 };
 
+// Triangles are ordered by their farthest corner, then by their middle. The depth buffer settles
+// what covers what; the order matters for see-through triangles, blended far to near. A room is
+// boxes standing on a floor seen from above and in front: by the farthest corner the floor goes
+// first and whatever stands or lies on it after (by the middle alone a large floor triangle would
+// come after everything in its farther half).
+struct SortKey {
+    float farthest = 0.0f;
+    float middle = 0.0f;
+    bool operator>(const SortKey& o) const {
+        return farthest != o.farthest ? farthest > o.farthest : middle > o.middle;
+    }
+};
+
+SortKey SortDepth(float a, float b, float c) { return {std::max({a, b, c}), (a + b + c) / 3.0f}; }
+
 struct Triangle {
     std::array<Picture::Vertex, 3> vertices;
     const Texture2D* texture = nullptr;
+};
+
+// Whether a mesh is a closed surface whose faces all turn the same way, and which way: +1 when the
+// cross product of a triangle's edges (b - a) x (c - a) points out of the solid, -1 when it points
+// in, 0 when the mesh is open or mixed (a flat decal, a ribbon: both sides can be seen). Worked out
+// once per mesh and version.
+class ClosedSurfaces {
+public:
+    static int Outward(const Mesh& mesh) {
+        static std::map<int, std::pair<std::uint32_t, int>> known;
+        auto [it, added] = known.try_emplace(mesh.GetInstanceID(), mesh.version(), 0);
+        if (added || it->second.first != mesh.version()) it->second = {mesh.version(), Classify(mesh)};
+        return it->second.second;
+    }
+
+private:
+    static int Classify(const Mesh& mesh) {
+        const auto& p = mesh.vertices();
+        const auto& t = mesh.triangles();
+        if (t.empty() || t.size() % 3 != 0) return 0;
+        // Corners that share a position are one corner (seams repeat positions for their UVs).
+        std::map<std::array<long, 3>, int> ids;
+        std::vector<int> corner(p.size());
+        const auto cell = [](float v) { return std::lround(static_cast<double>(v) * 1.0e4); };
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            const std::array<long, 3> key{cell(p[i].x), cell(p[i].y), cell(p[i].z)};
+            corner[i] = ids.try_emplace(key, static_cast<int>(ids.size())).first->second;
+        }
+        // Closed and consistent: every directed edge is met as often the other way round (by the
+        // neighbour across it; a repeated triangle repeats both).
+        std::map<std::pair<int, int>, int> edges;
+        double volume = 0.0;
+        for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+            const int idx[3] = {t[i], t[i + 1], t[i + 2]};
+            for (int k : idx) {
+                if (k < 0 || static_cast<std::size_t>(k) >= p.size()) return 0;
+            }
+            for (int k = 0; k < 3; ++k) {
+                const int from = corner[static_cast<std::size_t>(idx[k])];
+                const int to = corner[static_cast<std::size_t>(idx[(k + 1) % 3])];
+                if (from == to) continue;
+                ++edges[{from, to}];
+            }
+            const Vector3 &a = p[static_cast<std::size_t>(idx[0])], &b = p[static_cast<std::size_t>(idx[1])],
+                          &c = p[static_cast<std::size_t>(idx[2])];
+            volume += static_cast<double>(Vector3::Dot(a, Vector3::Cross(b, c)));
+        }
+        for (const auto& [edge, n] : edges) {
+            const auto back = edges.find({edge.second, edge.first});
+            if (back == edges.end() || back->second != n) return 0;
+        }
+        if (std::fabs(volume) < 1e-9) return 0;
+        return volume > 0.0 ? 1 : -1;
+    }
 };
 
 // What one camera paints, far to near.
@@ -106,29 +177,23 @@ public:
         }
     }
 
-    // Painter's order: the farthest first; text stands in front of geometry at the same depth.
+    // Far to near, through a depth buffer; the texts go on top, far to near among themselves, so a
+    // floating figure is never hidden behind what it floats over.
     void Emit(Picture& picture) {
-        std::vector<std::pair<float, std::size_t>> order;
-        order.reserve(triangles_.size() + texts_.size());
+        std::vector<std::pair<SortKey, std::size_t>>& order = buffers_.order;
+        order.reserve(triangles_.size());
         for (std::size_t i = 0; i < triangles_.size(); ++i) order.emplace_back(depths_[i], i);
-        for (std::size_t i = 0; i < texts_.size(); ++i) order.emplace_back(texts_[i].depth, triangles_.size() + i);
         std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
 
         std::vector<Picture::Vertex> vertices;
         std::vector<int> indices;
         const Texture2D* texture = nullptr;
         auto flush = [&] {
-            if (!indices.empty()) picture.AddTriangles(std::move(vertices), std::move(indices), texture);
+            if (!indices.empty()) picture.AddTriangles(std::move(vertices), std::move(indices), texture, nullptr, true);
             vertices.clear();
             indices.clear();
         };
         for (const auto& [depth, index] : order) {
-            if (index >= triangles_.size()) {
-                flush();
-                const TextRuns::Run& run = texts_[index - triangles_.size()];
-                picture.AddText(run.text, run.box, run.fontPixels, run.bold, run.color);
-                continue;
-            }
             const Triangle& t = triangles_[index];
             if (t.texture != texture) {
                 flush();
@@ -140,6 +205,15 @@ public:
             }
         }
         flush();
+
+        std::vector<std::size_t> textOrder(texts_.size());
+        for (std::size_t i = 0; i < textOrder.size(); ++i) textOrder[i] = i;
+        std::stable_sort(textOrder.begin(), textOrder.end(),
+                         [&](std::size_t a, std::size_t b) { return texts_[a].depth > texts_[b].depth; });
+        for (std::size_t i : textOrder) {
+            const TextRuns::Run& run = texts_[i];
+            picture.AddText(run.text, run.box, run.fontPixels, run.bold, run.color);
+        }
     }
 
 private:
@@ -149,30 +223,29 @@ private:
         const std::array<WorldVertex, 3> in{a, b, c};
         std::array<float, 3> d{};
         for (std::size_t i = 0; i < 3; ++i) d[i] = projector_.Depth(in[i].position);
-        std::vector<WorldVertex> poly;
+        // A triangle cut by the near plane keeps at most four corners.
+        std::array<WorldVertex, 4> poly;
+        std::size_t corners = 0;
         for (std::size_t i = 0; i < 3; ++i) {
             const std::size_t j = (i + 1) % 3;
             const bool insideI = d[i] >= nearPlane, insideJ = d[j] >= nearPlane;
-            if (insideI) poly.push_back(in[i]);
+            if (insideI) poly[corners++] = in[i];
             if (insideI != insideJ) {
                 const float t = (nearPlane - d[i]) / (d[j] - d[i]);
-                poly.push_back({Vector3::LerpUnclamped(in[i].position, in[j].position, t),
-                                Color::LerpUnclamped(in[i].color, in[j].color, t),
-                                Vector2::LerpUnclamped(in[i].uv, in[j].uv, t)});
+                poly[corners++] = {Vector3::LerpUnclamped(in[i].position, in[j].position, t),
+                                   Color::LerpUnclamped(in[i].color, in[j].color, t),
+                                   Vector2::LerpUnclamped(in[i].uv, in[j].uv, t)};
             }
         }
-        if (poly.size() < 3) return;
-        std::vector<Picture::Vertex> projected;
-        float depth = 0.0f;
-        for (const WorldVertex& v : poly) {
-            const Vector3 p = projector_.Project(v.position);
-            depth += p.z;
-            projected.push_back({{p.x, p.y}, v.color, v.uv});
+        if (corners < 3) return;
+        std::array<Picture::Vertex, 4> projected;
+        for (std::size_t i = 0; i < corners; ++i) {
+            const Vector3 p = projector_.Project(poly[i].position);
+            projected[i] = {{p.x, p.y}, poly[i].color, poly[i].uv, p.z};
         }
-        depth /= static_cast<float>(projected.size());
-        for (std::size_t i = 1; i + 1 < projected.size(); ++i) {
+        for (std::size_t i = 1; i + 1 < corners; ++i) {
             triangles_.push_back({{projected[0], projected[i], projected[i + 1]}, texture});
-            depths_.push_back(depth);
+            depths_.push_back(SortDepth(projected[0].depth, projected[i].depth, projected[i + 1].depth));
         }
     }
 
@@ -191,8 +264,15 @@ private:
         const auto& colors = mesh.colors();
         const auto& tris = mesh.triangles();
         const int count = static_cast<int>(positions.size());
-        std::vector<Vector3> world(positions.size());
+        std::vector<Vector3>& world = worldPositions_;
+        world.resize(positions.size());
         for (std::size_t i = 0; i < positions.size(); ++i) world[i] = toWorld.MultiplyPoint3x4(positions[i]);
+        // The far side of a closed solid is always covered by its near side: left out. (A mirrored
+        // placement turns the faces inside out.)
+        const int outward = ClosedSurfaces::Outward(mesh) * (toWorld.determinant() < 0.0f ? -1 : 1);
+        const Vector3 eye = camera_.transform()->position();
+        const Vector3 viewForward = camera_.transform()->forward();
+        const bool orthographic = camera_.orthographic();
         // A light from above and slightly behind the viewer, so faces of a solid read apart.
         static const Vector3 light = Vector3{0.3f, 1.0f, -0.5f}.normalized();
         for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
@@ -201,7 +281,12 @@ private:
             const Vector3& a = world[static_cast<std::size_t>(ia)];
             const Vector3& b = world[static_cast<std::size_t>(ib)];
             const Vector3& c = world[static_cast<std::size_t>(ic)];
-            const Vector3 normal = Vector3::Cross(b - a, c - a).normalized();
+            const Vector3 cross = Vector3::Cross(b - a, c - a);
+            if (outward != 0) {
+                const Vector3 toFace = orthographic ? viewForward : a - eye;
+                if (static_cast<float>(outward) * Vector3::Dot(cross, toFace) >= 0.0f) continue;
+            }
+            const Vector3 normal = cross.normalized();
             const float shade = 0.6f + 0.4f * std::fabs(Vector3::Dot(normal, light));
             auto color = [&](int index) {
                 Color k = base;
@@ -260,13 +345,20 @@ private:
         }
     }
 
+    static Color Faded(Color color, float alpha) {
+        color.a *= alpha;
+        return color;
+    }
+
     void AddLine(const LineRenderer& line) {
         std::vector<Vector3> points = line.GetPositions();
         if (!line.useWorldSpace()) {
             for (Vector3& p : points) p = line.transform()->TransformPoint(p);
         }
         const float k = line.widthMultiplier();
-        AddRibbon(points, line.loop(), line.startWidth() * k, line.endWidth() * k, line.startColor(), line.endColor());
+        const float alpha = WorldDrawing::AlphaOf(line);
+        AddRibbon(points, line.loop(), line.startWidth() * k, line.endWidth() * k, Faded(line.startColor(), alpha),
+                  Faded(line.endColor(), alpha));
     }
 
     void AddTrail(const TrailRenderer& trail) {
@@ -274,7 +366,9 @@ private:
         std::vector<Vector3> points;
         for (auto it = trail.points().rbegin(); it != trail.points().rend(); ++it) points.push_back(it->position);
         const float k = trail.widthMultiplier();
-        AddRibbon(points, false, trail.startWidth() * k, trail.endWidth() * k, trail.startColor(), trail.endColor());
+        const float alpha = WorldDrawing::AlphaOf(trail);
+        AddRibbon(points, false, trail.startWidth() * k, trail.endWidth() * k, Faded(trail.startColor(), alpha),
+                  Faded(trail.endColor(), alpha));
     }
 
     void AddParticles(const ParticleSystem& system) {
@@ -320,8 +414,26 @@ private:
 
     const Camera& camera_;
     Projector projector_;
-    std::vector<Triangle> triangles_;
-    std::vector<float> depths_;
+    // Kept from picture to picture (cleared, not freed): a busy room's tens of thousands of
+    // triangles would otherwise be fresh memory every frame.
+    struct Buffers {
+        std::vector<Triangle> triangles;
+        std::vector<SortKey> depths;
+        std::vector<Vector3> worldPositions;
+        std::vector<std::pair<SortKey, std::size_t>> order;
+    };
+    static Buffers& Reused() {
+        static Buffers buffers;
+        buffers.triangles.clear();
+        buffers.depths.clear();
+        buffers.order.clear();
+        return buffers;
+    }
+
+    Buffers& buffers_ = Reused();
+    std::vector<Triangle>& triangles_ = buffers_.triangles;
+    std::vector<SortKey>& depths_ = buffers_.depths;
+    std::vector<Vector3>& worldPositions_ = buffers_.worldPositions;
     std::vector<TextRuns::Run> texts_;
 };
 
@@ -340,6 +452,14 @@ void WorldDrawing::AddCamera(Picture& picture, const Camera& camera) {
     Collector collector(camera, picture.height());
     Engine::Get().ForEachGameObject([&](GameObject& go) { collector.Visit(go); }, false);
     collector.Emit(picture);
+}
+
+float WorldDrawing::AlphaOf(const Renderer& renderer) {
+    static const int alphaId = Shader::PropertyToID("_Alpha");
+    if (renderer.propertyBlock().HasFloat(alphaId)) return renderer.propertyBlock().GetFloat(alphaId);
+    const Material* material = renderer.sharedMaterial();
+    if (material && material->properties().HasFloat(alphaId)) return material->GetFloat(alphaId);
+    return 1.0f;
 }
 
 Color WorldDrawing::FlatColor(const Renderer& renderer) {
@@ -366,6 +486,7 @@ Color WorldDrawing::FlatColor(const Renderer& renderer) {
     };
     Color base = Color::white;
     find({baseColorId, colorId}, base);
+    base.a *= AlphaOf(renderer);
     Color emission{0.0f, 0.0f, 0.0f, 0.0f};
     if (find({emissionId}, emission)) {
         base.r = std::min(base.r + emission.r, 1.0f);

@@ -1,8 +1,8 @@
 #pragma once
 // The world as the cameras see it: each enabled camera in depth order clears its part of the
-// picture, then its visible renderers (meshes, sprites, lines, trails, particles, world text) are
-// projected and painted far to near. Meshes are flat-shaded in their renderer's flat colour.
-
+// picture, then its visible renderers (meshes, sprites, lines, trails, particles) are projected
+// into depth-tested triangles, far to near, and its world texts are laid on top. Meshes are
+// flat-shaded in their renderer's flat colour.
 namespace engine {
 
 class Camera;
@@ -18,6 +18,8 @@ public:
     // (`_EmissionColor`), each read from the property block before the material, so a hit flash
     // written into a block shows over any material.
     [[nodiscard]] static Color FlatColor(const Renderer& renderer);
+    // The fade a renderer's `_Alpha` sets (block before material; 1 without it), over any colour.
+    [[nodiscard]] static float AlphaOf(const Renderer& renderer);
 };
 
 }  // namespace engine

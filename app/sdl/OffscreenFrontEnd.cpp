@@ -1,10 +1,6 @@
 #include "app/sdl/OffscreenFrontEnd.h"
 
-#include <cstdint>
-#include <vector>
-
 #include "app/frontend/PictureBuilder.h"
-#include "app/frontend/ScreenshotFile.h"
 #include "engine/core/Screen.h"
 
 namespace engine {
@@ -33,18 +29,7 @@ OffscreenFrontEnd::~OffscreenFrontEnd() {
 }
 
 bool OffscreenFrontEnd::Finish(std::string& error) {
-    painter_->Paint(PictureBuilder::Build(width_, height_));
-    std::vector<std::uint8_t> pixels;
-    if (!painter_->ReadPixels(width_, height_, pixels)) {
-        error = std::string("the picture could not be read: ") + SDL_GetError();
-        return false;
-    }
-    const FileResult written = ScreenshotFile::Write(screenshot_, pixels, width_, height_);
-    if (!written) {
-        error = "the screenshot " + screenshot_.string() + " could not be written: " + written.error;
-        return false;
-    }
-    return true;
+    return painter_->PaintToFile(PictureBuilder::Build(width_, height_), screenshot_, error);
 }
 
 }  // namespace engine

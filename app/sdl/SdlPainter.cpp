@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/frontend/ScreenshotFile.h"
 #include "engine/core/Debug.h"
 #include "engine/render/Texture2D.h"
 
@@ -26,6 +27,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 SdlPainter::~SdlPainter() {
+    if (worldTexture_) SDL_DestroyTexture(worldTexture_);
     for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
     for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
     for (auto& [key, font] : fonts_) {
@@ -40,7 +42,17 @@ void SdlPainter::Paint(const Picture& picture) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    if (!world_ || world_->width() != picture.width() || world_->height() != picture.height()) {
+        world_ = std::make_unique<DepthRaster>(picture.width(), picture.height());
+        if (worldTexture_) SDL_DestroyTexture(worldTexture_);
+        worldTexture_ = nullptr;
+    }
     for (const Picture::Item& item : picture.items()) {
+        if (item.depthTested) {
+            world_->Add(item);
+            continue;
+        }
+        PaintWorld();
         SetClip(item);
         if (item.kind == Picture::Item::Kind::Text) {
             PaintText(item);
@@ -48,8 +60,38 @@ void SdlPainter::Paint(const Picture& picture) {
             PaintTriangles(item);
         }
     }
+    PaintWorld();
     SDL_RenderSetClipRect(renderer_, nullptr);
     DropUnused();
+}
+
+bool SdlPainter::PaintToFile(const Picture& picture, const std::filesystem::path& path, std::string& error) {
+    Paint(picture);
+    std::vector<std::uint8_t> pixels;
+    if (!ReadPixels(picture.width(), picture.height(), pixels)) {
+        error = std::string("the picture could not be read: ") + SDL_GetError();
+        return false;
+    }
+    const FileResult written = ScreenshotFile::Write(path, pixels, picture.width(), picture.height());
+    if (!written) {
+        error = "the screenshot " + path.string() + " could not be written: " + written.error;
+        return false;
+    }
+    return true;
+}
+
+void SdlPainter::PaintWorld() {
+    if (!world_ || world_->empty()) return;
+    world_->Resolve();
+    if (!worldTexture_) {
+        worldTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                          world_->width(), world_->height());
+        if (!worldTexture_) return;
+        SDL_SetTextureBlendMode(worldTexture_, SDL_BLENDMODE_BLEND);
+    }
+    SDL_UpdateTexture(worldTexture_, nullptr, world_->pixels().data(), world_->width() * 4);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, worldTexture_, nullptr, nullptr);
 }
 
 void SdlPainter::SetClip(const Picture::Item& item) {

@@ -1,17 +1,22 @@
 #pragma once
 // Paints pictures with an SDL renderer (a window's, or the software renderer of an offscreen
-// surface): triangles through SDL_RenderGeometry, text through SDL_ttf with the DejaVu fonts.
+// surface): the world's depth-tested triangles through a depth buffer of our own, shown as one
+// texture per run; other triangles through SDL_RenderGeometry, text through SDL_ttf with the
+// DejaVu fonts.
 // Textures and rendered text are cached and dropped once unused for a while.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "app/frontend/DepthRaster.h"
 #include "app/frontend/Picture.h"
 
 namespace engine {
@@ -30,6 +35,9 @@ public:
     void Paint(const Picture& picture);
     // What the renderer holds now: width x height RGBA pixels, top row first. False on failure.
     bool ReadPixels(int width, int height, std::vector<std::uint8_t>& rgba);
+    // Paints the picture and writes what the renderer then holds as a PNG. False, with `error`
+    // set, when the pixels cannot be read or the file cannot be written.
+    bool PaintToFile(const Picture& picture, const std::filesystem::path& path, std::string& error);
 
 private:
     struct CachedTexture {
@@ -45,6 +53,8 @@ private:
     };
 
     void PaintTriangles(const Picture::Item& item);
+    // Paints the depth-tested triangles gathered so far, if any.
+    void PaintWorld();
     void PaintText(const Picture::Item& item);
     SDL_Texture* TextureFor(const Texture2D& texture);
     const CachedText* TextFor(const std::string& text, int pixels, bool bold);
@@ -60,6 +70,8 @@ private:
     std::map<std::tuple<std::string, int, bool>, CachedText> texts_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     std::vector<SDL_Vertex> vertices_;
+    std::unique_ptr<DepthRaster> world_;
+    SDL_Texture* worldTexture_ = nullptr;
 };
 
 }  // namespace engine

@@ -8,14 +8,13 @@
 
 #include "app/frontend/PictureBuilder.h"
 #include "engine/core/Application.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/sdk/UrlOpener.h"
 
 namespace engine {
 
-std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(std::string& error) {
+std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(const Settings& settings, std::string& error) {
     // Without a display SDL would try (and complain about) every driver before falling back to one
     // that shows nothing; a driver named in SDL_VIDEODRIVER is tried as asked.
     if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
@@ -23,6 +22,7 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(std::string& error) {
         return nullptr;
     }
     std::unique_ptr<WindowFrontEnd> f(new WindowFrontEnd());
+    f->settings_ = settings;
     // Ctrl-C stays the executable's own signal, not an SDL quit event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0 && SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -37,11 +37,13 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(std::string& error) {
         error = "no display found";
         return nullptr;
     }
+    f->visible_ = driver != "offscreen" && driver != "dummy";
 
-    // A portrait phone's proportions, made smaller on short screens.
+    // A portrait phone's proportions, made smaller on short screens (a window nobody sees keeps
+    // the full size, as an offscreen picture does).
     int width = kDefaultWidth, height = kDefaultHeight;
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.h < height + 64) {
+    if (f->visible_ && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.h < height + 64) {
         height = std::max(320, usable.h - 64);
         width = height * kDefaultWidth / kDefaultHeight;
     }
@@ -108,14 +110,35 @@ bool WindowFrontEnd::PollEvents() {
 }
 
 float WindowFrontEnd::NextFrameDelta() {
+    // The pace is kept on the wall's monotonic clock even when the game's clock is frame driven.
+    const auto now = [] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    };
     const int rate = Application::targetFrameRate();
-    const double wait = pacer_.WaitBefore(Clock::RealtimeSinceStartup(), rate);
+    const double wait = visible_ ? pacer_.WaitBefore(now(), rate) : 0.0;
     if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
-    return pacer_.Begin(Clock::RealtimeSinceStartup(), rate);
+    const float step = pacer_.Begin(now(), rate);
+    return settings_.fixedSteps ? kFixedStep : step;
+}
+
+bool WindowFrontEnd::ReadPicture(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+    width = Screen::width();
+    height = Screen::height();
+    painter_->Paint(PictureBuilder::Build(width, height));
+    return painter_->ReadPixels(width, height, rgba);
+}
+
+bool WindowFrontEnd::Finish(std::string& error) {
+    if (settings_.screenshot.empty()) return true;
+    return painter_->PaintToFile(PictureBuilder::Build(Screen::width(), Screen::height()), settings_.screenshot,
+                                 error);
 }
 
 void WindowFrontEnd::FrameDone() {
     ++framesRun_;
+    // Painting in software is most of a frame's cost; a window nobody sees paints one frame in
+    // every kInvisiblePaintEvery, enough to keep the drawing in use.
+    if (!visible_ && framesRun_ % kInvisiblePaintEvery != 0) return;
     painter_->Paint(PictureBuilder::Build(Screen::width(), Screen::height()));
     SDL_RenderPresent(renderer_);
 }

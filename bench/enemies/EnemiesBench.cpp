@@ -1,36 +1,15 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
-#include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/LayerMask.h"
-#include "engine/core/TestWorld.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/storage/DataFolder.h"
-#include "game/ExtraComponents/ParticleSystem/ParticlesController.h"
-#include "game/ExtraComponents/Upgrades/UpgradesController.h"
-#include "game/Game/Scripts/Characters/CharactersController.h"
 #include "game/Game/Scripts/Enemy/Bosses/BossBomberBehaviour.h"
-#include "game/Game/Scripts/Enemy/EnemyController.h"
 #include "game/Game/Scripts/LevelSystem/ActiveRoom.h"
-#include "game/Game/Scripts/LevelSystem/EnemyEntityData.h"
-#include "game/Game/Scripts/LevelSystem/NavMeshController.h"
-#include "game/Game/Scripts/LevelSystem/PhysicsHelper.h"
 #include "game/Game/Scripts/Player/CharacterBehaviour.h"
 #include "game/Game/Scripts/Player/EnemyDetector.h"
-#include "game/Game/Scripts/WeaponSystem/WeaponsController.h"
-#include "game/Modules/PoolManager/PoolManager.h"
-#include "game/Modules/SaveModule/SaveController.h"
-#include "game/Modules/Tween/Easing/Ease.h"
-#include "game/Modules/Tween/Easing/EasingSettings.h"
-#include "game/Modules/Tween/Tween.h"
+#include "support/PlayerWorld.h"
 
 namespace {
 
@@ -41,86 +20,22 @@ using engine::Vector3;
 // too tough to die), the enemies database rescaled to it, and enemies spawned from their templates.
 class EnemyRoom {
 public:
-    EnemyRoom() : folder(std::filesystem::temp_directory_path() / ("vornay-bench-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(folder);
-        engine::DataFolder::SetPath(folder);
-        world.Create("Tween")->AddComponent<Tween>()->Initialise(300, 30, 30, false);
-        PhysicsHelper::Init();
-        SaveController::Initialise(false);
-        Ease::Initialise(engine::Resources::Load<EasingSettings>("settings/easing_settings"));
-        engine::GameObject* controllers = world.Create("Controllers");
-        controllers->AddComponent<PoolManager>();
-        controllers->AddComponent<ParticlesController>()->Initialise();
-        // The effects the enemies play: their own and the bullet hits they share with the player's.
-        for (const char* folderName : {"prefabs/enemies/particles", "prefabs/player/particles"}) {
-            for (const std::string& file : engine::Resources::ListFolder(folderName)) {
-                if (engine::GameObject* p = engine::Resources::LoadTemplate(file)) {
-                    ParticlesController::RegisterParticle(p->name(), p);
-                }
-            }
-        }
-        auto* upgrades = controllers->AddComponent<UpgradesController>();
-        upgrades->upgradesDatabase = engine::Resources::Load<UpgradesDatabase>("data/upgrades/UpgradesDatabase");
-        upgrades->Initialise();
-        auto* weapons = controllers->AddComponent<WeaponsController>();
-        weapons->database = engine::Resources::Load<WeaponDatabase>("data/weapons/WeaponDatabase");
-        weapons->Initialise();
-        auto* characters = controllers->AddComponent<CharactersController>();
-        characters->database = engine::Resources::Load<CharactersDatabase>("data/characters/CharactersDatabase");
-        characters->Initialise();
+    EnemyRoom() : game(false) {
         if (!engine::Resources::Exists("prefabs/player/Player")) return;
-        SpawnPlayer();
+        player = game.SpawnPlayer(Vector3::zero, 1000000);
+        player->EnemyDetector()->gameObject()->SetActive(false);
+        game.AddEnemyController();
+        game.BuildRoom(30.0f);
+        for (float x : {-8.0f, 8.0f}) game.AddRoomWall({x, 1.0f, 4.0f}, {1.0f, 2.0f, 4.0f});
         ready = true;
-        auto* enemies = controllers->AddComponent<EnemyController>();
-        enemies->database = engine::Resources::Load<EnemiesDatabase>("data/enemies/EnemiesDatabase");
-        enemies->Initialise();
-        EnemyController::OnLevelWillBeStarted();
-
-        room = world.Create("Room");
-        Box({0.0f, -0.5f, 0.0f}, {30.0f, 1.0f, 30.0f}, "Ground");
-        for (float x : {-8.0f, 8.0f}) {
-            Box({x, 1.0f, 4.0f}, {1.0f, 2.0f, 4.0f}, "Ground");
-            Box({x, 1.0f, 4.0f}, {1.0f, 2.0f, 4.0f}, "Obstacle");
-        }
-        ActiveRoom::Initialise(room);
-        NavMeshController::Initialise(room, nullptr);
-        NavMeshController::NavMeshSurface()->BuildNavMesh();
-        NavMeshController::ForceActivation();
     }
 
     ~EnemyRoom() {
         if (ready) ActiveRoom::Unload();
-        SaveController::WaitForWrites();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-
-    void SpawnPlayer() {
-        engine::GameObject* object = engine::Instantiate(engine::Resources::LoadTemplate("prefabs/player/Player"));
-        player = object->GetComponent<CharacterBehaviour>();
-        Character* character = CharactersController::SelectedCharacter();
-        CharacterStats tough = character->GetCurrentUpgrade()->stats;
-        tough.health = 1000000;
-        player->SetStats(tough);
-        player->Initialise();
-        player->SetGraphics(character->GetCurrentStage()->Template(), false, false);
-        player->SetGun(WeaponsController::GetCurrentWeapon(), false, false, false);
-        player->Reload(true);
-        player->Activate(true);
-        player->EnemyDetector()->gameObject()->SetActive(false);
-    }
-
-    void Box(const Vector3& at, const Vector3& size, const char* layer) {
-        engine::GameObject* box = world.Create("Box", room->transform());
-        box->SetLayer(engine::LayerMask::NameToLayer(layer));
-        box->transform()->SetPosition(at);
-        box->AddComponent<engine::BoxCollider>()->SetSize(size);
     }
 
     BaseEnemyBehavior* Spawn(EnemyType type, const Vector3& at, std::vector<Vector3> path = {}) {
-        const EnemyData* data = EnemyController::Database()->GetEnemyData(type);
-        EnemyEntityData entity(type, at, engine::Quaternion::identity, Vector3::one, false, std::move(path));
-        return ActiveRoom::SpawnEnemy(data, entity, true);
+        return game.SpawnEnemy(type, at, std::move(path));
     }
 
     // The player walks a 6 m circle, a lap every 12 s.
@@ -131,10 +46,9 @@ public:
         world.Frame(1.0f / 60.0f);
     }
 
-    std::filesystem::path folder;
-    engine::TestWorld world;
+    test_support::PlayerWorld game;
+    engine::TestWorld& world = game.world;
     CharacterBehaviour* player = nullptr;
-    engine::GameObject* room = nullptr;
     float walked = 0.0f;
     bool ready = false;
 };
@@ -184,7 +98,7 @@ void BM_BossSniperFrame(benchmark::State& state) {
         state.SkipWithError("the player's content is missing");
         return;
     }
-    room.Box({0.0f, 1.0f, 14.0f}, {30.0f, 2.0f, 1.0f}, "Obstacle");
+    room.game.AddBox({0.0f, 1.0f, 14.0f}, {30.0f, 2.0f, 1.0f}, "Obstacle");
     room.Spawn(EnemyType::BossSniper, {0.0f, 0.0f, 8.0f}, {{0.0f, 0.0f, 8.0f}});
     room.player->SetPosition({2.0f, 0.0f, -2.0f});
     for (int i = 0; i < 60; ++i) room.world.Frame(1.0f / 60.0f);

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "bench/support/AllocationCount.h"
@@ -67,6 +68,33 @@ void BM_PlainEasedLoopOverFloatValues(benchmark::State& state) {
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PlainEasedLoopOverFloatValues)->Arg(300)->Arg(10000)->Arg(100000);
+
+// The loop above where each value is also handed to its own callback, as a float case hands it:
+// the part of the pass's cost that comes with delivering values through a callback at all.
+void BM_PlainEasedLoopWithCallbacks(benchmark::State& state) {
+    struct Animation {
+        float start;
+        float result;
+        float duration;
+        float progress;
+        std::function<void(float)> callback;
+    };
+    const auto count = static_cast<std::size_t>(state.range(0));
+    float sink = 0.0f;
+    std::vector<Animation> animations;
+    animations.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) animations.push_back({0.0f, 1.0f, 1.0e6f, 0.0f, [&sink](float v) { sink = v; }});
+    for (auto _ : state) {
+        for (Animation& a : animations) {
+            a.progress += std::min(kFrame / a.duration, 1.0f);
+            a.callback(a.start + (a.result - a.start) * a.progress);
+        }
+    }
+    benchmark::DoNotOptimize(sink);
+    state.counters["per case"] = benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(count),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PlainEasedLoopWithCallbacks)->Arg(300)->Arg(10000)->Arg(100000);
 
 // Starting 10,000 delayed calls and the frame that completes and removes them all.
 void BM_TweenDelayedCallsStartAndComplete(benchmark::State& state) {

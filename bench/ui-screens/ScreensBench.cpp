@@ -18,6 +18,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputSystemUIInputModule.h"
 #include "game/Game/Scripts/FloatingText/FloatingTextHitBehaviour.h"
+#include "game/Game/Scripts/LevelSystem/ActiveRoom.h"
 #include "game/Game/Scripts/LevelSystem/LevelController.h"
 #include "game/Game/Scripts/LevelSystem/LevelsDatabase.h"
 #include "game/Game/Scripts/LevelSystem/WorldData.h"
@@ -164,8 +165,10 @@ BENCHMARK(BM_FiftyGameFloatingTexts)->Unit(benchmark::kMicrosecond);
 namespace {
 
 // The menu's strip rebuilt for a world of twenty levels once its pools are warm: one rebuild per
-// iteration; reports the objects made after the first rebuild (none expected).
-void BM_LoadPanelTwentyLevels(benchmark::State& state) {
+// iteration; reports the objects made after the warm-up (none expected). `changing` alternates two
+// worlds whose rows differ in their level types and current level, so that previews go back to
+// their pools and come out again; otherwise the same row is rebuilt (the menu after a replay).
+void LoadPanelTwentyLevels(benchmark::State& state, bool changing) {
     engine::Debug::SetEchoLevel(engine::LogType::Error);
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("vornay-bench-strip-" + std::to_string(::getpid()));
@@ -180,15 +183,32 @@ void BM_LoadPanelTwentyLevels(benchmark::State& state) {
         Vornay::LevelsDatabase* database = Vornay::LevelController::LevelsDatabase();
         Vornay::UIMainMenu* menu = Vornay::UIController::GetPage<Vornay::UIMainMenu>();
         Vornay::LevelProgressionPanel* strip = menu ? menu->LevelProgressionPanel() : nullptr;
-        if (!database || database->worlds.empty() || !strip) {
-            state.SkipWithError("the game scene has no catalogue or no strip");
+        if (!database || database->worlds.size() < 2 || !strip) {
+            state.SkipWithError("the game scene has no catalogue of two worlds or no strip");
         } else {
-            auto& levels = database->worlds[0]->levels;
-            const Vornay::LevelData first = levels.front();
-            levels.assign(20, first);
+            // World 1: a boss every fifth level; world 2: a boss every fourth.
+            for (int w = 0; w < 2; ++w) {
+                auto& levels = database->worlds[static_cast<std::size_t>(w)]->levels;
+                Vornay::LevelData first = levels.front();
+                levels.assign(20, first);
+                for (std::size_t i = 0; i < levels.size(); ++i) {
+                    levels[i].type = (i + 1) % static_cast<std::size_t>(5 - w) == 0 ? Vornay::LevelType::Boss
+                                                                                    : Vornay::LevelType::Default;
+                }
+            }
+            Vornay::ActiveRoom::SetLevelData(0, 7);
+            strip->LoadPanel();
+            Vornay::ActiveRoom::SetLevelData(1, 12);
             strip->LoadPanel();
             const int made = Vornay::PoolManager::SpawnedObjectAmount();
-            for (auto _ : state) strip->LoadPanel();
+            int turn = 0;
+            for (auto _ : state) {
+                if (changing) {
+                    turn ^= 1;
+                    Vornay::ActiveRoom::SetLevelData(turn, turn ? 12 : 7);
+                }
+                strip->LoadPanel();
+            }
             state.counters["previews"] = static_cast<double>(strip->PreviewCases().size());
             state.counters["new_objects"] = static_cast<double>(Vornay::PoolManager::SpawnedObjectAmount() - made);
         }
@@ -199,6 +219,9 @@ void BM_LoadPanelTwentyLevels(benchmark::State& state) {
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 }
+void BM_LoadPanelTwentyLevels(benchmark::State& state) { LoadPanelTwentyLevels(state, false); }
+void BM_LoadPanelTwentyLevelsChangingRow(benchmark::State& state) { LoadPanelTwentyLevels(state, true); }
 BENCHMARK(BM_LoadPanelTwentyLevels)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadPanelTwentyLevelsChangingRow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/ObjectMemory.h"
 
 namespace engine {
 
@@ -82,6 +83,10 @@ bool ObjectTable::IsLive(ObjectHandle h) {
 }
 
 std::size_t ObjectTable::LiveCount() { return TheTable().live; }
+
+void* Object::operator new(std::size_t size) { return detail::AllocateObjectMemory(size); }
+
+void Object::operator delete(void* block, std::size_t size) noexcept { detail::FreeObjectMemory(block, size); }
 
 Object::Object() {
     handle_ = ObjectTable::Register(this);

@@ -3,7 +3,9 @@
 // Each object owns one slot of the table; handles (Ref) name the slot and its generation, so a
 // handle to a destroyed object reads as empty instead of dangling.
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -31,6 +33,14 @@ public:
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+
+    // Objects come from the engine's object memory (see ObjectMemory.h).
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+    static void operator delete(void* block, std::size_t size) noexcept;
+    static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept {
+        ::operator delete(block, size, alignment);
+    }
 
     [[nodiscard]] const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }

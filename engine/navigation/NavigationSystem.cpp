@@ -337,17 +337,28 @@ void NavigationSystem::StepAgents(float dt) {
         float distance;
         const NavMeshAgent* agent;
     };
+    // The pair loops below read copies laid out side by side, not the agents spread over the heap.
+    const std::size_t count = active.size();
+    std::vector<Vector3> places(count);
+    std::vector<float> radii(count);
+    std::vector<const NavMeshData*> meshes(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        places[i] = active[i]->position_;
+        radii[i] = active[i]->radius_;
+        meshes[i] = active[i]->data_;
+    }
     std::vector<Near> candidates;
     std::vector<const NavMeshAgent*> neighbours;
     std::vector<Vector3> nearCentres;
     std::vector<float> nearRadii;
-    for (NavMeshAgent* a : active) {
+    for (std::size_t ai = 0; ai < count; ++ai) {
+        NavMeshAgent* a = active[ai];
         const float range = a->radius_ * kNeighbourRangeRadii;
         candidates.clear();
-        for (const NavMeshAgent* b : active) {
-            if (b == a || b->data_ != a->data_) continue;
-            const float d = Distance2D(a->position_, b->position_);
-            if (d < range + b->radius_) candidates.push_back({d, b});
+        for (std::size_t bi = 0; bi < count; ++bi) {
+            if (bi == ai || meshes[bi] != meshes[ai]) continue;
+            const float d = Distance2D(places[ai], places[bi]);
+            if (d < range + radii[bi]) candidates.push_back({d, active[bi]});
         }
         const auto keep = std::min<std::size_t>(candidates.size(), kMaxNeighbours);
         std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(keep), candidates.end(),
@@ -368,18 +379,18 @@ void NavigationSystem::StepAgents(float dt) {
 
     if (dt > 0.0f) {
         // Overlapping agents push each other apart; obstacles do not give way.
-        std::vector<Vector3> push(active.size());
+        std::vector<Vector3> push(count);
+        std::vector<Vector3>& proposed = places;
+        for (std::size_t i = 0; i < count; ++i) proposed[i] = active[i]->proposed_;
         for (int iteration = 0; iteration < kCollisionIterations; ++iteration) {
-            for (std::size_t i = 0; i < active.size(); ++i) {
-                const NavMeshAgent* a = active[i];
+            for (std::size_t i = 0; i < count; ++i) {
                 Vector3 sum = Vector3::zero;
                 int touching = 0;
-                for (std::size_t j = 0; j < active.size(); ++j) {
-                    const NavMeshAgent* b = active[j];
-                    if (i == j || b->data_ != a->data_) continue;
-                    Vector3 diff = a->proposed_ - b->proposed_;
+                for (std::size_t j = 0; j < count; ++j) {
+                    if (i == j || meshes[j] != meshes[i]) continue;
+                    Vector3 diff = proposed[i] - proposed[j];
                     diff.y = 0.0f;
-                    const float reach = a->radius_ + b->radius_;
+                    const float reach = radii[i] + radii[j];
                     const float sqr = diff.sqrMagnitude();
                     if (sqr > reach * reach) continue;
                     const float dist = Mathf::Sqrt(sqr);
@@ -397,7 +408,7 @@ void NavigationSystem::StepAgents(float dt) {
                 }
                 push[i] = touching > 0 ? sum / static_cast<float>(touching) : Vector3::zero;
             }
-            for (std::size_t i = 0; i < active.size(); ++i) {
+            for (std::size_t i = 0; i < count; ++i) {
                 NavMeshAgent* a = active[i];
                 a->proposed_ += push[i];
                 for (std::size_t k = 0; k < obstacleCentres.size(); ++k) {
@@ -408,6 +419,7 @@ void NavigationSystem::StepAgents(float dt) {
                     if (dist >= reach || dist < 1e-4f) continue;
                     a->proposed_ += diff * ((reach - dist) / dist);
                 }
+                proposed[i] = a->proposed_;
             }
         }
     }

@@ -252,6 +252,7 @@ struct PhysicsWorld::Impl {
         filter.impl = this;
         world.getPairCache()->setOverlapFilterCallback(&filter);
         world.setForceUpdateAllAabbs(false);
+        broadphase.setVelocityPrediction(1.0f);
         world.setGravity(btVector3(0, 0, 0));
         settings.masks.fill(0xFFFFFFFFu);
     }
@@ -644,6 +645,12 @@ struct PhysicsWorld::Impl {
             b.collideMask |= settings.masks[static_cast<std::size_t>(c->layer)];
         }
         if (!b.kinematic) ApplyMass(b);
+        const btTransform pose = BodyPose(b);
+        b.rigid->setWorldTransform(pose);
+        b.rigid->setInterpolationWorldTransform(pose);
+        b.version = b.rigidbody->transform()->changeVersion();
+        b.moving = false;
+        b.teleport = false;
         world.addRigidBody(b.rigid.get());
         // addRigidBody resets what it thinks a body should be; ours are set explicitly.
         if (b.kinematic) {
@@ -727,12 +734,14 @@ struct PhysicsWorld::Impl {
         collidersNeedCompaction = false;
     }
 
+    // Queries need colliders where their objects are, not the joints: constraints matter only to
+    // the step, so a query leaves them to it.
     void SyncForQuery() {
         if (!dirty && Transform::anyChangeVersion() == syncedTransforms) return;
-        Sync();
+        Sync(false);
     }
 
-    void Sync() {
+    void Sync(bool withJoints = true) {
         EnsureSettings();
         CompactColliders();
         if (refreshAll) {
@@ -761,7 +770,9 @@ struct PhysicsWorld::Impl {
                 }
             }
         }
-        for (auto& j : joints) UpdateConstraint(*j);
+        if (withJoints) {
+            for (auto& j : joints) UpdateConstraint(*j);
+        }
         dirty = false;
         syncedTransforms = Transform::anyChangeVersion();
     }
@@ -781,6 +792,9 @@ struct PhysicsWorld::Impl {
     }
 
     void SyncBodyPose(BodyProxy& b) {
+        // A body outside the world (kinematic, no solid collider: a frozen ragdoll part) takes
+        // its pose when it joins.
+        if (!b.inWorld) return;
         const Transform* t = b.rigidbody->transform();
         const std::uint64_t v = t->changeVersion();
         if (v == b.version && !b.moving && !b.teleport) return;

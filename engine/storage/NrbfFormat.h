@@ -2,6 +2,7 @@
 // Record kinds and fixed numbers of MS-NRBF, shared by the writer and the reader.
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace engine::nrbf {
@@ -49,6 +50,15 @@ inline bool IsValidUtf8(std::string_view text) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* end = p + text.size();
     while (p < end) {
+        // Plain ASCII, eight bytes at a time.
+        if (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            if ((word & 0x8080808080808080ull) == 0) {
+                p += 8;
+                continue;
+            }
+        }
         const unsigned c = *p;
         if (c < 0x80) {
             ++p;

@@ -2,6 +2,7 @@
 // A class instance of an MS-NRBF graph: full type name, library, and its serialised members in
 // declaration order, each with the type its class declares.
 
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,13 +22,16 @@ struct NrbfMember {
 class NrbfObject {
 public:
     NrbfObject(NrbfName className, NrbfName library) : className(std::move(className)), library(std::move(library)) {}
+    // Members kept in `memory` (a graph's, so that the objects of one file share their storage).
+    NrbfObject(NrbfName className, NrbfName library, std::pmr::memory_resource* memory)
+        : className(std::move(className)), library(std::move(library)), members(memory) {}
 
     NrbfName className;  // "Game.Item"
     NrbfName library;    // the library's full name; empty for a type of the core library
     // A value type (struct): written in place where a field of its own type holds it, as the
     // formatter does; boxed in an object field it is a referenced record like any class.
     bool isValueType = false;
-    std::vector<NrbfMember> members;
+    std::pmr::vector<NrbfMember> members;
 
     NrbfObject& Add(NrbfName name, NrbfType type, NrbfValue value) {
         members.push_back(NrbfMember{std::move(name), std::move(type), value});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <functional>
 #include <stdexcept>
 #include <string_view>
 #include <unordered_map>
@@ -79,7 +80,14 @@ class Reader {
 public:
     Reader(std::span<const std::uint8_t> data, const NrbfReadOptions& options, NrbfGraph& graph)
         : data_(data), options_(options), graph_(graph),
-          allowed_(options.allowedClasses.begin(), options.allowedClasses.end()) {}
+          allowed_(options.allowedClasses.begin(), options.allowedClasses.end()) {
+        // Sized for a file as the formatter writes it (a record per few dozen bytes), so that a
+        // usual save is read without regrowing them.
+        const std::size_t records = std::min<std::size_t>(data.size() / 32 + 16, std::size_t{1} << 16);
+        dense_.reserve(records);
+        fixups_.reserve(records);
+        graph_.ReserveMemberStorage(std::min<std::size_t>(data.size() * 4, std::size_t{1} << 20));
+    }
 
     NrbfValue Run() {
         if (data_.size() > options_.maxInputBytes)
@@ -116,9 +124,9 @@ public:
     done:
         if (pos_ != data_.size()) Fail(std::to_string(data_.size() - pos_) + " bytes follow the end record");
         Resolve();
-        auto root = entities_.find(rootId);
-        if (root == entities_.end()) Fail("the root object " + std::to_string(rootId) + " is missing");
-        return root->second;
+        const NrbfValue* root = Entity(rootId);
+        if (!root) Fail("the root object " + std::to_string(rootId) + " is missing");
+        return *root;
     }
 
 private:
@@ -192,13 +200,36 @@ private:
         used_ += n;
     }
 
+    // Ids the formatter gives out (counting up from 1) are kept in a table indexed by id, which
+    // grows with the number of records read; any other id goes to a map. Registered values are
+    // never null, so a null entry is a free one.
+    bool Dense(std::int32_t id) const {
+        return id > 0 && static_cast<std::size_t>(id) <= 4 * (registered_ + 256);
+    }
+
     void Register(std::int32_t id, NrbfValue value) {
         if (id == 0) Fail("an object has id 0");
-        if (!entities_.emplace(id, value).second) Fail("object id " + std::to_string(id) + " appears twice");
+        if (Dense(id)) {
+            const auto index = static_cast<std::size_t>(id);
+            if (index >= dense_.size()) dense_.resize(std::max(index + 1, dense_.size() * 2));
+            if (!dense_[index].IsNull() || (!entities_.empty() && entities_.count(id)))
+                Fail("object id " + std::to_string(id) + " appears twice");
+            dense_[index] = value;
+        } else if (!entities_.emplace(id, value).second) {
+            Fail("object id " + std::to_string(id) + " appears twice");
+        }
+        ++registered_;
+    }
+
+    const NrbfValue* Entity(std::int32_t id) const {
+        if (id > 0 && static_cast<std::size_t>(id) < dense_.size() && !dense_[static_cast<std::size_t>(id)].IsNull())
+            return &dense_[static_cast<std::size_t>(id)];
+        auto it = entities_.find(id);
+        return it == entities_.end() ? nullptr : &it->second;
     }
 
     void CheckAllowed(std::string_view className) {
-        if (!allowed_.count(std::string(className)))
+        if (!allowed_.contains(className))
             Fail("class '" + std::string(className) + "' is not expected in this file");
     }
 
@@ -274,12 +305,12 @@ private:
         }
 
         Spend(1);
-        NrbfObject& object = graph_.NewObject(meta->className, meta->library);
+        NrbfObject& object = graph_.NewPackedObject(meta->className, meta->library);
         object.isValueType = inPlace;
         if (!inPlace) Register(id, NrbfValue::Object(&object));
         object.members.reserve(meta->names.size());
         for (std::size_t i = 0; i < meta->names.size(); ++i) {
-            object.members.push_back(NrbfMember{meta->names[i], meta->types[i], NrbfValue()});
+            object.members.emplace_back(meta->names[i], meta->types[i], NrbfValue());
             NrbfValue* slot = &object.members.back().value;
             if (meta->types[i].kind == NrbfBinaryType::Primitive)
                 *slot = Primitive(meta->types[i].primitive);
@@ -513,12 +544,12 @@ private:
 
     void Resolve() {
         for (const Fixup& fixup : fixups_) {
-            auto it = entities_.find(fixup.id);
-            if (it == entities_.end()) {
+            const NrbfValue* entity = Entity(fixup.id);
+            if (!entity) {
                 pos_ = fixup.offset;
                 Fail("a reference names object " + std::to_string(fixup.id) + ", which the data does not hold");
             }
-            const NrbfValue::Kind kind = it->second.GetKind();
+            const NrbfValue::Kind kind = entity->GetKind();
             const bool fits = fixup.expect == Expect::Any ||
                               (fixup.expect == Expect::String && kind == NrbfValue::Kind::String) ||
                               (fixup.expect == Expect::Array && kind == NrbfValue::Kind::Array) ||
@@ -528,7 +559,7 @@ private:
                 pos_ = fixup.offset;
                 Fail("a reference to object " + std::to_string(fixup.id) + " does not fit the member's type");
             }
-            *fixup.slot = it->second;
+            *fixup.slot = *entity;
         }
     }
 
@@ -536,7 +567,13 @@ private:
     std::size_t pos_ = 0;
     const NrbfReadOptions& options_;
     NrbfGraph& graph_;
-    std::unordered_set<std::string> allowed_;
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_set<std::string, TextHash, std::equal_to<>> allowed_;
+    std::vector<NrbfValue> dense_;
+    std::size_t registered_ = 0;
     std::unordered_map<std::int32_t, NrbfValue> entities_;
     std::unordered_map<std::int32_t, std::string> libraries_;
     std::unordered_map<std::int32_t, ClassMeta> metadata_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -9,7 +10,9 @@
 #include "engine/core/Screen.h"
 #include "engine/core/TestWorld.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -145,6 +148,90 @@ TEST(WorldDrawing, SpritesAreTexturedQuadsAndParticlesSquaresFacingTheCamera) {
         EXPECT_NEAR(std::abs(v.position.x - centre.x), corner.x - centre.x, 1e-2f);
         EXPECT_FLOAT_EQ(v.color.g, Color::yellow.g);
     }
+}
+
+TEST(WorldDrawing, WhatStandsOnTheFarHalfOfALargeFloorIsPaintedOverTheFloor) {
+    WorldScene scene;
+    // Seen from above and in front, as the game camera looks at a room.
+    scene.camera->transform()->SetPosition({0, 18, -12});
+    scene.camera->transform()->SetRotation(Quaternion::Euler(55, 0, 0));
+    // One floor triangle whose middle lies nearer than the crate on its far side.
+    scene.Triangle("Floor", {{-20, 0, -10}, {0, 0, 30}, {20, 0, -10}}, Color::green);
+    scene.Triangle("Crate", {{-0.5f, 0, 10}, {0, 1, 10}, {0.5f, 0, 10}}, Color::red);
+
+    const Picture picture = scene.Draw();
+    ASSERT_EQ(picture.items().size(), 2u);
+    const std::vector<Picture::Vertex>& v = picture.items()[1].vertices;
+    ASSERT_EQ(v.size(), 6u);
+    EXPECT_GT(v[0].color.g, 0.0f) << "the floor goes first";
+    EXPECT_GT(v[3].color.r, 0.0f) << "the crate is painted over it";
+}
+
+TEST(WorldDrawing, AClosedSolidLosesItsFarFacesAndAnOpenSheetShowsBothSides) {
+    WorldScene scene;
+    const auto add = [&](const char* name, std::vector<Vector3> corners, std::vector<int> triangles, const Vector3& at,
+                         bool mirrored) {
+        GameObject* go = scene.Triangle(name, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, Color::red);
+        Mesh* mesh = go->GetComponent<MeshFilter>()->sharedMesh();
+        mesh->SetVertices(std::move(corners));
+        mesh->SetTriangles(std::move(triangles));
+        go->transform()->SetPosition(at);
+        if (mirrored) go->transform()->SetLocalScale({-1, 1, 1});
+    };
+    // A unit cube, its faces turned out (six faces of two triangles).
+    const std::vector<Vector3> cube{{-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, -0.5f},
+                                    {-0.5f, 0.5f, -0.5f},  {-0.5f, -0.5f, 0.5f}, {0.5f, -0.5f, 0.5f},
+                                    {0.5f, 0.5f, 0.5f},    {-0.5f, 0.5f, 0.5f}};
+    const std::vector<int> faces{0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4,
+                                 3, 6, 2, 3, 7, 6, 0, 4, 7, 0, 7, 3, 1, 2, 6, 1, 6, 5};
+    const auto drawn = [&] {
+        std::size_t n = 0;
+        const Picture picture = scene.Draw();
+        for (const Picture::Item& item : picture.items()) n += item.depthTested ? item.indices.size() / 3 : 0;
+        return n;
+    };
+    add("Cube", cube, faces, {0, 0, 10}, false);
+    const std::size_t cubeTriangles = drawn();
+    EXPECT_GE(cubeTriangles, 2u);
+    EXPECT_LE(cubeTriangles, 6u) << "at most three faces of a cube face the camera";
+    // The face kept is the near one (z 9.5), never the far one (z 10.5).
+    bool nearFace = false, farFace = false;
+    const Picture cubePicture = scene.Draw();
+    for (const Picture::Item& item : cubePicture.items()) {
+        if (!item.depthTested) continue;
+        for (std::size_t i = 0; i + 2 < item.indices.size(); i += 3) {
+            float lo = 1e9f, hi = 0.0f;
+            for (std::size_t k = 0; k < 3; ++k) {
+                const float d = item.vertices[static_cast<std::size_t>(item.indices[i + k])].depth;
+                lo = std::min(lo, d);
+                hi = std::max(hi, d);
+            }
+            nearFace = nearFace || hi < 9.6f;
+            farFace = farFace || lo > 10.4f;
+        }
+    }
+    EXPECT_TRUE(nearFace);
+    EXPECT_FALSE(farFace);
+    // Mirrored, the same cube is still seen from outside.
+    add("Mirrored", cube, faces, {0, 0, 20}, true);
+    EXPECT_EQ(drawn(), 2 * cubeTriangles);
+    // One face alone is open: drawn whichever way it turns.
+    add("Sheet", {{-1, -1, 5}, {1, -1, 5}, {0, 1, 5}}, {0, 1, 2}, Vector3::zero, false);
+    add("Turned", {{-1, -1, 6}, {0, 1, 6}, {1, -1, 6}}, {0, 1, 2}, Vector3::zero, false);
+    EXPECT_EQ(drawn(), 2 * cubeTriangles + 2);
+}
+
+TEST(WorldDrawing, ALineFadesByTheAlphaItsRendererCarries) {
+    WorldScene scene;
+    auto* line = GameObject::Create("Arrow")->AddComponent<LineRenderer>();
+    line->SetPositions({{0, 0, 5}, {0, 1, 5}});
+    MaterialPropertyBlock block;
+    block.SetFloat("_Alpha", 0.5f);
+    line->SetPropertyBlock(block);
+
+    const Picture picture = scene.Draw();
+    ASSERT_EQ(picture.items().size(), 2u);
+    for (const Picture::Vertex& v : picture.items()[1].vertices) EXPECT_FLOAT_EQ(v.color.a, 0.5f);
 }
 
 }  // namespace

@@ -12,15 +12,18 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/assets/Registration.h"
 #include "game/ExtraComponents/ControlSystem/Control.h"
+#include "game/Game/Scripts/Enemy/EnemyController.h"
 #include "game/Game/Scripts/Enemy/EnemyData.h"
 #include "game/Game/Scripts/LevelSystem/ActiveRoom.h"
 #include "game/Game/Scripts/LevelSystem/EnemyEntityData.h"
+#include "game/Game/Scripts/LevelSystem/NavMeshController.h"
 #include "game/Game/Scripts/LevelSystem/PhysicsHelper.h"
 #include "game/ExtraComponents/Upgrades/UpgradesController.h"
 #include "game/Game/Scripts/Characters/CharactersController.h"
 #include "game/Game/Scripts/Player/BaseCharacterGraphics.h"
 #include "game/Game/Scripts/WeaponSystem/BaseGunBehavior.h"
 #include "game/Game/Scripts/WeaponSystem/WeaponsController.h"
+#include "game/Modules/PoolManager/PoolManager.h"
 #include "game/Modules/SaveModule/SaveController.h"
 #include "game/ExtraComponents/ParticleSystem/ParticlesController.h"
 #include "game/Modules/Tween/Easing/Ease.h"
@@ -98,11 +101,13 @@ void PlayerWorld::Restart() {
     LoadControllers();
 }
 
-CharacterBehaviour* PlayerWorld::SpawnPlayer(const engine::Vector3& position) {
+CharacterBehaviour* PlayerWorld::SpawnPlayer(const engine::Vector3& position, int health) {
     engine::GameObject* object = engine::Instantiate(engine::Resources::LoadTemplate("prefabs/player/Player"));
     player = object->GetComponent<CharacterBehaviour>();
     Character* character = CharactersController::SelectedCharacter();
-    player->SetStats(character->GetCurrentUpgrade()->stats);
+    CharacterStats stats = character->GetCurrentUpgrade()->stats;
+    if (health > 0) stats.health = health;
+    player->SetStats(stats);
     player->Initialise();
     player->SetGraphics(character->GetCurrentStage()->Template(), false, false);
     player->SetGun(WeaponsController::GetCurrentWeapon(), false, false, false);
@@ -182,6 +187,55 @@ int PlayerWorld::ActiveBullets() const {
         if (engine::GameObject* o = object.Get(); o && o->activeSelf()) ++active;
     }
     return active;
+}
+
+void PlayerWorld::AddEnemyController() {
+    for (const std::string& file : engine::Resources::ListFolder("prefabs/enemies/particles")) {
+        if (engine::GameObject* particle = engine::Resources::LoadTemplate(file)) {
+            ParticlesController::RegisterParticle(particle->name(), particle);
+        }
+    }
+    controllers->AddComponent<PoolManager>();
+    // Finished effects go back to their pools on the controller's check.
+    controllers->AddComponent<ParticlesController>()->Initialise();
+    auto* enemies = controllers->AddComponent<EnemyController>();
+    enemies->database = engine::Resources::Load<EnemiesDatabase>("data/enemies/EnemiesDatabase");
+    enemies->Initialise();
+    EnemyController::OnLevelWillBeStarted();
+}
+
+engine::GameObject* PlayerWorld::BuildRoom(float size) {
+    room = world.Create("Room");
+    AddBox({0.0f, -0.5f, 0.0f}, {size, 1.0f, size}, "Ground");
+    ActiveRoom::Initialise(room);
+    NavMeshController::Initialise(room, nullptr);
+    NavMeshController::NavMeshSurface()->BuildNavMesh();
+    NavMeshController::ForceActivation();
+    return room;
+}
+
+engine::GameObject* PlayerWorld::AddBox(const engine::Vector3& at, const engine::Vector3& size, const char* layer) {
+    engine::GameObject* box = world.Create("Box", room ? room->transform() : nullptr);
+    box->SetLayer(engine::LayerMask::NameToLayer(layer));
+    box->transform()->SetPosition(at);
+    box->AddComponent<engine::BoxCollider>()->SetSize(size);
+    return box;
+}
+
+engine::GameObject* PlayerWorld::AddRoomWall(const engine::Vector3& at, const engine::Vector3& size) {
+    AddBox(at, size, "Ground");
+    engine::GameObject* wall = AddBox(at, size, "Obstacle");
+    NavMeshController::NavMeshSurface()->BuildNavMesh();
+    return wall;
+}
+
+BaseEnemyBehavior* PlayerWorld::SpawnEnemy(EnemyType type, const engine::Vector3& at, std::vector<engine::Vector3> path,
+                                           bool elite) {
+    const EnemyData* data = EnemyController::Database()->GetEnemyData(type);
+    EnemyEntityData entity(type, at, engine::Quaternion::identity, engine::Vector3::one, elite, std::move(path));
+    BaseEnemyBehavior* enemy = ActiveRoom::SpawnEnemy(data, entity, true);
+    if (enemy && room) enemy->transform()->SetParent(room->transform(), true);
+    return enemy;
 }
 
 }  // namespace test_support

@@ -1,6 +1,8 @@
 #pragma once
-// A game world for the player's tests: the player template with the characters, weapons and
-// upgrades of the game's content, a scripted control, and enemies that take hits and die.
+// A game world of the game's content for tests and benchmarks: the player template with the
+// characters, weapons and upgrades, a scripted control, enemies that take hits and die, and a
+// room of the authored enemies on a navigation mesh. Built as the library `player_room` (no
+// test framework, no main), so benchmarks share it with the tests.
 
 #include <memory>
 #include <string>
@@ -11,6 +13,7 @@
 #include "engine/math/Vector3.h"
 #include "game/ExtraComponents/ControlSystem/IControlBehavior.h"
 #include "game/Game/Scripts/Enemy/BaseEnemyBehavior.h"
+#include "game/Game/Scripts/Enemy/EnemyType.h"
 #include "game/Game/Scripts/Player/CharacterBehaviour.h"
 #include "game/Game/Scripts/WeaponSystem/WeaponType.h"
 #include "support/TestFolder.h"
@@ -77,7 +80,8 @@ public:
     // Content and saves again, as a restart of the game does (the save file is kept).
     void Restart();
 
-    Vornay::CharacterBehaviour* SpawnPlayer(const engine::Vector3& position = engine::Vector3::zero);
+    // `health` above 0 replaces the character's (a player too tough to die in a long run).
+    Vornay::CharacterBehaviour* SpawnPlayer(const engine::Vector3& position = engine::Vector3::zero, int health = 0);
     // Spawned into the room as the level spawns its enemies.
     TestEnemy* AddEnemy(const engine::Vector3& position, float health = 100.0f, float radius = 0.4f);
     // A wall on the obstacle layer.
@@ -91,6 +95,20 @@ public:
     // Counts the active bullets of the held gun's pool.
     [[nodiscard]] int ActiveBullets() const;
 
+    // The authored enemies: their effects, a pool manager, an effect controller and the enemy
+    // controller with the game's enemies database, ready for a level.
+    void AddEnemyController();
+    // A square room of `size` metres with a ground floor, made the active room, with its
+    // navigation mesh built and active.
+    engine::GameObject* BuildRoom(float size = 30.0f);
+    // A box on the named layer inside the room.
+    engine::GameObject* AddBox(const engine::Vector3& at, const engine::Vector3& size, const char* layer);
+    // A wall blocking sight (obstacle layer) and walking (ground layer: off the rebuilt mesh).
+    engine::GameObject* AddRoomWall(const engine::Vector3& at, const engine::Vector3& size);
+    // An authored enemy spawned active by the room, as the level spawns it.
+    Vornay::BaseEnemyBehavior* SpawnEnemy(Vornay::EnemyType type, const engine::Vector3& at,
+                                          std::vector<engine::Vector3> path = {}, bool elite = false);
+
     void Steer(const engine::Vector3& input) { control->input = input; }
 
     engine::TestWorld world;
@@ -98,6 +116,7 @@ public:
     ScriptedControl* control = nullptr;
     Vornay::CharacterBehaviour* player = nullptr;
     engine::GameObject* controllers = nullptr;
+    engine::GameObject* room = nullptr;
 
 private:
     void LoadControllers();

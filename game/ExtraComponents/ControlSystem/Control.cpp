@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "game/ExtraComponents/ControlSystem/ControlUtils.h"
 #include "game/ExtraComponents/ControlSystem/GamepadControl.h"
 #include "game/ExtraComponents/ControlSystem/KeyboardControl.h"
 #include "game/Modules/Initialiser/Initialiser.h"
@@ -11,7 +12,10 @@ namespace Vornay {
 namespace {
 
 [[maybe_unused]] const bool resetHooked = [] {
-    engine::Engine::onReset().Add([] { Control::Reset(); });
+    engine::Engine::onReset().Add([] {
+        Control::Reset();
+        ControlUtils::SetCurrentInputType(InputType::UIJoystick);
+    });
     return true;
 }();
 

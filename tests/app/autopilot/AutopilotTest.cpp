@@ -207,6 +207,26 @@ TEST_P(TapTest, OnlyShownInteractableOpaqueButtonsAreTappable) {
 INSTANTIATE_TEST_SUITE_P(RenderModes, TapTest,
                          ::testing::Values(RenderMode::ScreenSpaceOverlay, RenderMode::ScreenSpaceCamera));
 
+// Pages found once are followed as they are shown and hidden; a page made later is found by the next
+// look over the world, and one destroyed is let go.
+TEST(PageFinderTest, FollowsPagesAndFindsNewOnesAtTheNextLookOver) {
+    TestWorld world;
+    Canvas* menu = MakeCanvas("Main Menu");
+    autopilot::PageFinder finder({"Main Menu", "Game Over"}, 5);
+    EXPECT_EQ(finder.Shown(), (std::vector<GameObject*>{menu->gameObject(), nullptr}));
+    menu->SetEnabled(false);
+    EXPECT_EQ(finder.Shown()[0], nullptr);
+    menu->SetEnabled(true);
+    Canvas* gameOver = MakeCanvas("Game Over");
+    int looks = 1;
+    while (!finder.Shown()[1] && looks < 10) ++looks;
+    EXPECT_GT(looks, 1) << "not before the next look over the world";
+    EXPECT_LE(looks, 5) << "but by then";
+    EXPECT_EQ(finder.Shown()[1], gameOver->gameObject());
+    Object::Destroy(menu->gameObject());
+    EXPECT_EQ(finder.Shown()[0], nullptr);
+}
+
 TEST(ScreenReaderNumbers, ReadsTheFiguresAsTheGameWritesThem) {
     const std::pair<const char*, std::vector<long>> cases[] = {
         {"LEVEL 2-3", {2, 3}}, {"1.2K", {1200}}, {"12.5K", {12500}}, {"3M", {3000000}},
@@ -218,8 +238,8 @@ TEST(ScreenReaderNumbers, ReadsTheFiguresAsTheGameWritesThem) {
 
 // ---- Paths around walls ----
 
-TEST(PathFollowerTest, WalksAroundAWallOnTheMeshPath) {
-    TestWorld world;
+// A 20 x 20 floor with a wall from the left edge to x = 4 along z = 0; the way round is on the right.
+void BuildRoomWithWall(TestWorld& world) {
     constexpr int kGround = 8;
     GameObject* root = world.Create("Room");
     auto* surface = root->AddComponent<NavMeshSurface>();
@@ -234,8 +254,13 @@ TEST(PathFollowerTest, WalksAroundAWallOnTheMeshPath) {
         go->AddComponent<BoxCollider>()->SetSize(size);
     };
     box({0, -0.5f, 0}, {20, 1, 20});  // floor
-    box({-3, 1, 0}, {14, 2, 1});      // a wall from the left edge to x = 4; the way round is on the right
+    box({-3, 1, 0}, {14, 2, 1});
     surface->BuildNavMesh();
+}
+
+TEST(PathFollowerTest, WalksAroundAWallOnTheMeshPath) {
+    TestWorld world;
+    BuildRoomWithWall(world);
 
     PathFollower follower;
     Vector3 at{0, 0, -5};
@@ -259,6 +284,25 @@ TEST(PathFollowerTest, WalksAroundAWallOnTheMeshPath) {
     follower.Forget();
     EXPECT_NE(follower.Direction({0, 0, -1}, {0, 0, 1}, 4.0f), Vector2::zero);
     EXPECT_EQ(follower.Direction({6, 0, 3}, {6, 0, 5}, 4.0f), Vector2::zero);
+}
+
+// Backing away from a threat takes a walkable step that ends further from it, never one into the
+// wall behind the player.
+TEST(PathFollowerTest, BacksAwayAlongTheWallRatherThanIntoIt) {
+    TestWorld world;
+    BuildRoomWithWall(world);
+    const Vector3 me{0, 0, -1};
+    const std::vector<Vector3> threats = {{0, 0, -3}};
+    const Vector2 away = PathFollower::AwayFrom(me, threats, 3.0f);
+    ASSERT_NE(away, Vector2::zero);
+    EXPECT_LT(away.y, 0.5f) << "the straight way back runs into the wall";
+    const auto end = PathFollower::StepEnd(me, away, 3.0f);
+    ASSERT_TRUE(end);
+    EXPECT_GT(GroundDistance(*end, threats[0]), GroundDistance(me, threats[0]));
+    EXPECT_FALSE(PathFollower::StepEnd(me, {0, 1}, 3.0f)) << "a step through the wall is not walkable";
+    // In the open the step leads straight away.
+    const Vector2 open = PathFollower::AwayFrom({6, 0, -5}, {{6, 0, -7}}, 2.0f);
+    EXPECT_GT(open.y, 0.9f);
 }
 
 // ---- The stuck rule ----
@@ -505,6 +549,96 @@ TEST_F(RoomPlayTest, TheEnemyFirstThenTheDropThenTheExitThroughTheJoystick) {
     EXPECT_LT(frames, 1200) << frames;
     // In firing range the autopilot stands rather than walking into the enemy.
     EXPECT_GT(GroundDistance(player->transform()->position(), enemy->transform()->position()), 3.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// Dying and reviving for ever is no progress: the game-over page coming and going every 20 s
+// ends the run stuck 120 s after the last real progress, while one kill, pickup or room change
+// in between starts the span again.
+TEST(StuckWatchTest, DeathsAndRevivesWithoutAKillDoNotMoveTheRunOn) {
+    autopilot::StuckWatch watch(120.0);
+    for (double t = 20.0; t < 120.0; t += 20.0) {
+        watch.Died();
+        watch.PageChange(t);        // game over
+        watch.PageChange(t + 5.0);  // back in the game
+    }
+    EXPECT_TRUE(watch.Stuck(120.0));
+    watch.Progress(130.0);
+    watch.PageChange(200.0);
+    EXPECT_FALSE(watch.Stuck(319.0)) << "after a kill page changes count again";
+    EXPECT_TRUE(watch.Stuck(320.0));
+}
+
+// The level's line waits in the menu until the experience stars have landed and the figures they
+// change have settled.
+TEST_F(PageFlowTest, TheLevelLineWaitsForTheStarsToLandAndTheFiguresToSettle) {
+    Transform* experience = menu->transform()->Find("Experience");
+    RectTransform* holder = MakeRect("Stars Holder", experience, Centred({100, 100}));
+    GameObject* star = MakeRect("Star", holder, Centred({20, 20}))->gameObject();
+    star->AddComponent<Image>()->SetRaycastTarget(false);
+    std::FILE* out = std::tmpfile();
+    autopilot::Autopilot pilot(AutopilotInput::Joystick, 1, 1, out);
+    Show(complete);
+    int menuFrames = 0;
+    for (int i = 0; i < 900 && !pilot.Finished(); ++i) {
+        world.Frame();
+        if (menu->enabled()) ++menuFrames;
+        if (menuFrames == 90) star->SetActive(false);
+        if (menuFrames == 110) experience->Find("Level")->GetComponent<Text>()->SetText("5");
+        pilot.AfterFrame();
+    }
+    ASSERT_TRUE(pilot.Finished());
+    const std::string printed = Read(out);
+    EXPECT_NE(printed.find(" experience level 5\n"), std::string::npos) << printed;
+    std::fclose(out);
+}
+
+// A tutorial that lifts an element over its fade is followed before anything else on the menu: the
+// lifted tab first, then the lifted panel's buy button; with the tutorial gone, Play.
+TEST_F(PageFlowTest, ALiftedTutorialElementIsTappedBeforePlay) {
+    Canvas* tutorial = MakeCanvas("Tutorial Canvas", 50);
+    MakeRect("Fade", tutorial->transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0}})
+        ->gameObject()
+        ->AddComponent<Image>()
+        ->SetRaycastTarget(false);
+    CountingButton tab, buy;
+    MakeButton(tab, "Character Tab", tutorial->transform(), Centred({100, 60}, {-150, -350}));
+    RectTransform* panel = MakeRect("Character Panel", tutorial->transform(), Centred({300, 300}, {0, 200}));
+    panel->gameObject()->SetActive(false);
+    MakeButton(buy, "Buy Button", MakeRect("Upgrades", panel, Centred({300, 100})), Centred({100, 60}));
+    tab.button->onClick().AddListener([&] {
+        tab.button->gameObject()->SetActive(false);
+        panel->gameObject()->SetActive(true);
+    });
+    buy.button->onClick().AddListener([&] { tutorial->SetEnabled(false); });
+    std::FILE* out = std::tmpfile();
+    autopilot::Autopilot pilot(AutopilotInput::Joystick, 1, std::nullopt, out);
+    Show(menu);
+    Run(pilot, 300);
+    EXPECT_EQ(tab.clicks, 1);
+    EXPECT_EQ(buy.clicks, 1);
+    EXPECT_EQ(play.clicks, 1) << "Play once the tutorial is done\n" << Read(out);
+    std::fclose(out);
+}
+
+TEST_F(PageFlowTest, ReviveAfterReviveWithNothingElseEndsStuck) {
+    std::FILE* out = std::tmpfile();
+    autopilot::Autopilot pilot(AutopilotInput::Joystick, 1, 1, out);
+    long frames = 0;
+    while (!pilot.Finished() && frames < 400 * 60) {
+        if (frames % (20 * 60) == 0) Show(gameOver);
+        world.Frame();
+        ++frames;
+        pilot.AfterFrame();
+    }
+    ASSERT_TRUE(pilot.Finished());
+    EXPECT_EQ(pilot.ExitCode(), autopilot::Autopilot::kStuckExitCode);
+    EXPECT_NEAR(static_cast<double>(frames) / 60.0, 120.0, 1.0);
+    EXPECT_GE(revive.clicks, 5);
+    std::fclose(out);
 }
 
 }  // namespace

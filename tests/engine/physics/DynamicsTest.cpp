@@ -321,6 +321,8 @@ TEST_F(DynamicsTest, RagdollFrozenFollowsItsRootFallsLooseAndFreezesWhereItLies)
         EXPECT_LT(r->transform()->position().y, 0.9f) << r->gameObject()->name();  // lying down
         EXPECT_GT(r->transform()->position().y, 0.5f) << r->gameObject()->name();  // on the ground
         EXPECT_LT(r->transform()->position().z, 0.0f) << r->gameObject()->name();  // pushed away
+        // It fell where it stood: frozen parts outside the world join it where their objects are.
+        EXPECT_NEAR(r->transform()->position().x, 2.0f, 0.5f) << r->gameObject()->name();
     }
 
     Freeze(body);

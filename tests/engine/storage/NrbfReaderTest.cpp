@@ -152,6 +152,65 @@ TEST(NrbfReader, RefusesWhatTheFormatterDoesNotWrite) {
     }
 }
 
+// Streams of top-level strings with chosen ids: ids counting up, far-off and negative ones, and
+// the same id twice, whether the first or the second copy comes while it counts as far off.
+TEST(NrbfReader, FindsAndChecksObjectIdsOfAnySize) {
+    auto stream = [](std::int32_t root, const std::vector<std::int32_t>& ids) {
+        std::vector<std::uint8_t> b;
+        auto i32 = [&b](std::int32_t v) {
+            for (int k = 0; k < 4; ++k) b.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * k)));
+        };
+        b.push_back(0x00);
+        i32(root);
+        i32(-1);
+        i32(1);
+        i32(0);
+        for (std::int32_t id : ids) {
+            b.push_back(0x06);
+            i32(id);
+            const std::string text = "s" + std::to_string(id);
+            b.push_back(static_cast<std::uint8_t>(text.size()));
+            b.insert(b.end(), text.begin(), text.end());
+        }
+        b.push_back(0x0B);
+        return b;
+    };
+    std::vector<std::int32_t> counting;
+    for (std::int32_t id = 1; id <= 300; ++id) counting.push_back(id);
+    auto with = [&counting](std::vector<std::int32_t> before, std::vector<std::int32_t> after) {
+        before.insert(before.end(), counting.begin(), counting.end());
+        before.insert(before.end(), after.begin(), after.end());
+        return before;
+    };
+    struct Case {
+        const char* what;
+        std::int32_t root;
+        std::vector<std::int32_t> ids;
+        const char* error;  // null when the read succeeds
+    };
+    const Case cases[] = {
+        {"counting up", 300, counting, nullptr},
+        {"far off", 2000000000, with({2000000000}, {}), nullptr},
+        {"negative", -7, with({}, {-7}), nullptr},
+        {"far, then near once more ids were read", 1100, with({1100}, {}), nullptr},
+        {"twice, both near", 5, with({}, {5}), "object id 5 appears twice"},
+        {"twice, both far", 2000000000, {2000000000, 2000000000}, "object id 2000000000 appears twice"},
+        {"twice, first while far", 1100, with({1100}, {1100}), "object id 1100 appears twice"},
+        {"twice, negative", -7, {-7, -7}, "object id -7 appears twice"},
+        {"root missing", 301, counting, "root object 301 is missing"},
+    };
+    for (const Case& c : cases) {
+        NrbfReadResult read = NrbfReader::Read(stream(c.root, c.ids), NrbfReadOptions());
+        if (!c.error) {
+            ASSERT_TRUE(read.ok()) << c.what << ": " << read.error;
+            ASSERT_NE(read.root.AsString(), nullptr) << c.what;
+            EXPECT_EQ(*read.root.AsString(), "s" + std::to_string(c.root)) << c.what;
+        } else {
+            EXPECT_NE(read.error.find(c.error), std::string::npos) << c.what << ": " << read.error;
+        }
+    }
+}
+
 TEST(NrbfReader, RefusesReferencesToMissingObjectsAndWrongKinds) {
     // A GlobalSave whose saveObjects member points at id 99, then at the string record 3.
     NrbfGraph graph;

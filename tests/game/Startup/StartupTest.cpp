@@ -24,9 +24,9 @@
 #include "game/Modules/SaveModule/SaveController.h"
 #include "game/Game/Scripts/LevelSystem/ActiveRoom.h"
 #include "game/Game/Scripts/LevelSystem/LevelController.h"
-#include "game/Game/Scripts/LevelSystem/LevelSave.h"
 #include "game/Game/Scripts/LevelSystem/NavMeshController.h"
 #include "game/Modules/Tween/Tween.h"
+#include "support/GameScene.h"
 #include "support/TestFolder.h"
 
 using namespace Vornay;
@@ -107,12 +107,7 @@ TEST_F(StartupTest, TheFirstSceneRunsTheModulesAndHandsOverToTheGameScene) {
 
 TEST_F(StartupTest, ASavePastTheFirstLevelLoadsThatLevelBehindTheMenuBeforeTheLoadingEnds) {
     // A save of world 1, level 2 written by an earlier run.
-    SaveController::Initialise(false);
-    SaveController::GetSaveObject<LevelSave>(LevelSave::SAVE_NAME)->LevelIndex = 1;
-    SaveController::Save(true);
-    SaveController::WaitForWrites();
-    world.Frame();
-    SaveController::Reset();
+    test_support::WriteLevelSave(world, 0, 1);
 
     engine::LogCapture log;
     Launch();

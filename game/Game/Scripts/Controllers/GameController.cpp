@@ -188,7 +188,9 @@ void GameController::OnReplayLevel() {
     LevelController::UnloadLevel();
     HidePageIfPresent<UIGameOver>([] {
         LevelController::LoadCurrentLevel();
-        ShowPageIfPresent<UIMainMenu>();
+        // A level that starts its own play on loading (the first level's tutorial) is not covered
+        // by the menu: it would stand over the running level, and Play would start it twice.
+        if (!LevelController::IsGameplayActive()) ShowPageIfPresent<UIMainMenu>();
     });
 }
 

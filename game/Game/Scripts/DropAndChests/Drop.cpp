@@ -4,6 +4,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
+#include "engine/navigation/NavMesh.h"
 #include "game/Game/Scripts/DropAndChests/CurrencyDropItem.h"
 #include "game/Game/Scripts/DropAndChests/IDropableItem.h"
 #include "game/Modules/CurrenciesModule/CurrenciesController.h"
@@ -68,8 +69,15 @@ engine::GameObject* Drop::DropItem(const DropData& dropData, const engine::Vecto
 
     const float angle = engine::Random::Range(0.0f, 360.0f) * engine::Mathf::Deg2Rad;
     const float distance = engine::Random::Range(0.9f, 1.2f) * animation->radius;
-    const engine::Vector3 landing = spawnPosition + engine::Vector3(std::cos(angle) * distance, 0.1f,
-                                                                    std::sin(angle) * distance);
+    engine::Vector3 landing =
+        spawnPosition + engine::Vector3(std::cos(angle) * distance, 0.1f, std::sin(angle) * distance);
+    // Thrown toward a wall or a crate, a drop comes down on the nearest ground the player can walk
+    // to, never inside the obstacle or behind it where nobody could pick it up.
+    engine::NavMeshHit ground;
+    if (engine::NavMesh::SamplePosition(landing, ground, LANDING_SEARCH_DISTANCE, engine::NavMesh::AllAreas)) {
+        landing.x = ground.position.x;
+        landing.z = ground.position.z;
+    }
     item->Initialise(dropData, availableToPickDelay, autoPickDelay, false);
     item->Throw(landing, animation->fallAnimationCurve, animation->fallYAnimationCurve, animation->fallTime);
     return object;

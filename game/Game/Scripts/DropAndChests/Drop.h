@@ -15,6 +15,9 @@ namespace Vornay {
 
 class Drop {
 public:
+    // How far from its thrown landing point a drop looks for walkable ground.
+    static constexpr float LANDING_SEARCH_DISTANCE = 4.0f;
+
     static void Initialise(DropableItemSettings* settings);
     // Appends the factory and initialises it. Not owned.
     static void RegisterDropItem(IDropItem* dropItem);

@@ -8,10 +8,8 @@ namespace Vornay::Brellix {
 
 ENGINE_COMPONENT(Vornay::Brellix::FloatingTextFollowBehaviour);
 
-void FloatingTextFollowBehaviour::Awake() { defaultScale = transform()->localScale(); }
-
 void FloatingTextFollowBehaviour::Activate(const std::string& text, float spawnScale) {
-    if (engine::DistanceFieldText* label = floatingText.Get()) label->SetText(text);
+    SetLabel(text);
     transform()->SetLocalScale(engine::Vector3::zero);
     TransformTweenCases::DOScale(this, defaultScale * spawnScale, scaleTime)->SetEasing(scaleEasing);
     const engine::Ref<FloatingTextFollowBehaviour> self(this);

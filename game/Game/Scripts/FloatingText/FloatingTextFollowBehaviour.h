@@ -3,40 +3,25 @@
 
 #include <string>
 
-#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
-#include "engine/ui/DistanceFieldText.h"
-#include "game/ExtraComponents/FloatingText/FloatingTextBaseBehaviour.h"
-#include "game/Modules/Tween/Easing/Ease.h"
+#include "game/Game/Scripts/FloatingText/ScalingFloatingTextBehaviour.h"
 
 namespace Vornay::Brellix {
 
-class FloatingTextFollowBehaviour : public FloatingTextBaseBehaviour {
+class FloatingTextFollowBehaviour : public ScalingFloatingTextBehaviour {
 public:
-    engine::Ref<engine::DistanceFieldText> floatingText;
     engine::Vector3 offset;
-    float time = 1.0f;
-    Ease::Type easing = Ease::Type::Linear;
-    float scaleTime = 0.2f;
-    Ease::Type scaleEasing = Ease::Type::Linear;
 
-    void Awake() override;
+    FloatingTextFollowBehaviour() : ScalingFloatingTextBehaviour(1.0f, Ease::Type::Linear, 0.2f, Ease::Type::Linear) {}
+
     void Activate(const std::string& text, float scale) override;
-
-    [[nodiscard]] const engine::Vector3& DefaultScale() const { return defaultScale; }
 
     template <class V>
     void Fields(V& v) {
         v("floatingText", floatingText);
         v("offset", offset);
-        v("time", time);
-        v("easing", easing);
-        v("scaleTime", scaleTime);
-        v("scaleEasing", scaleEasing);
+        TimingFields(v);
     }
-
-private:
-    engine::Vector3 defaultScale = engine::Vector3::one;
 };
 
 }  // namespace Vornay::Brellix

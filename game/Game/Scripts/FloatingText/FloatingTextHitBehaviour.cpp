@@ -10,10 +10,8 @@ namespace Vornay::Brellix {
 
 ENGINE_COMPONENT(Vornay::Brellix::FloatingTextHitBehaviour);
 
-void FloatingTextHitBehaviour::Awake() { defaultScale = transform()->localScale(); }
-
 void FloatingTextHitBehaviour::Activate(const std::string& text, float spawnScale) {
-    if (engine::DistanceFieldText* label = floatingText.Get()) label->SetText(text);
+    SetLabel(text);
     const float r = engine::Random::value();
     transform()->SetLocalScale(defaultScale * spawnScale * scale);
     transform()->SetLocalEulerAngles(engine::Vector3(TILT_X, 0.0f, r >= 0.5f ? TILT_Z : -TILT_Z));

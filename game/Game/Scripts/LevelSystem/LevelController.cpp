@@ -498,6 +498,15 @@ void LevelController::ReviveCharacter() {
         character->ResetDetector();
     }
     Control::EnableMovementControl();
+    // The last enemy may have died while the player lay dead (a blast that took both, bullets still in
+    // flight), when the exit could not open; it opens now, or the room would stay shut for good. This
+    // holds under manual activation too: the tutorial that opens it by hand tried and was refused.
+    if (ActiveRoom::AreAllEnemiesDead() && !IsAnyExitOpen()) ActivateExit();
+}
+
+bool LevelController::IsAnyExitOpen() {
+    const std::vector<ExitPointBehaviour*> exits = ActiveRoom::ExitPoints();
+    return std::any_of(exits.begin(), exits.end(), [](const ExitPointBehaviour* exit) { return exit->IsExitActivated(); });
 }
 
 void LevelController::ReloadRoom() {

@@ -105,6 +105,7 @@ public:
 private:
     static void RefreshCoinText();
     static void EnterLoadedRoom();
+    [[nodiscard]] static bool IsAnyExitOpen();
     [[nodiscard]] static int SavedWorldIndex();
     [[nodiscard]] static int SavedLevelIndex();
 

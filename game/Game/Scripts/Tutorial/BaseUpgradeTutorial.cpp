@@ -4,16 +4,42 @@
 #include "game/Game/Scripts/Tutorial/TutorialCanvasController.h"
 #include "game/Game/Scripts/Tutorial/TutorialController.h"
 #include "game/Game/Scripts/UI/BaseMenuTab.h"
+#include "game/Game/Scripts/UI/CharacterTab.h"
+#include "game/Game/Scripts/UI/UIUpgradeAbstractPanel.h"
+#include "game/Game/Scripts/UI/WeaponTab.h"
 #include "game/Game/Scripts/UI/UIMainMenu.h"
 #include "game/Game/Scripts/UI/UIUpgradesPageBase.h"
-#include "game/Modules/SaveModule/SaveController.h"
 #include "game/Modules/UIManager/UIController.h"
 
 namespace Vornay {
 
-BaseUpgradeTutorial::BaseUpgradeTutorial() {
+BaseUpgradeTutorial::BaseUpgradeTutorial(ItemTabKind itemTabKind, std::type_index pageClass, int itemType)
+    : itemTab(itemTabKind), itemPageClass(pageClass), firstItemType(itemType) {
     TutorialController::RegisterTutorial(this);
     registered = true;
+}
+
+BaseMenuTab* BaseUpgradeTutorial::ItemTab() const {
+    UIMainMenu* menu = mainMenuUI.Get();
+    if (!menu) return nullptr;
+    if (itemTab == ItemTabKind::Character) return menu->CharacterTab();
+    return menu->WeaponTab();
+}
+
+BaseMenuTab* BaseUpgradeTutorial::OtherTab() const {
+    UIMainMenu* menu = mainMenuUI.Get();
+    if (!menu) return nullptr;
+    if (itemTab == ItemTabKind::Character) return menu->WeaponTab();
+    return menu->CharacterTab();
+}
+
+UIUpgradesPageBase* BaseUpgradeTutorial::ItemPage() const {
+    return dynamic_cast<UIUpgradesPageBase*>(UIController::GetPage(itemPageClass));
+}
+
+UIUpgradeAbstractPanel* BaseUpgradeTutorial::ItemPanel() const {
+    UIUpgradesPageBase* page = ItemPage();
+    return page ? page->PanelOfType(firstItemType) : nullptr;
 }
 
 BaseUpgradeTutorial::~BaseUpgradeTutorial() {
@@ -25,7 +51,7 @@ BaseUpgradeTutorial::~BaseUpgradeTutorial() {
 void BaseUpgradeTutorial::Initialise() {
     if (isInitialised) return;
     isInitialised = true;
-    saveData = SaveController::GetSaveObject<TutorialBaseSave>(SaveName(TutorialID()));
+    LoadSave();
     FetchItem();
     mainMenuUI = UIController::GetPage<UIMainMenu>();
     if (UIMainMenu* menu = mainMenuUI.Get()) {
@@ -124,7 +150,7 @@ void BaseUpgradeTutorial::OnTabOpened() {
 
 void BaseUpgradeTutorial::OnItemPageOpened(UIPage*, std::type_index type) {
     // Only the item's own page continues the tutorial.
-    if (type != ItemPageClass()) return;
+    if (type != itemPageClass) return;
     if (pageOpenedToken) UIController::OnPageOpenedEvent().Remove(*pageOpenedToken);
     pageOpenedToken.reset();
     stepNumber = STEP_PAGE_OPENED;
@@ -136,16 +162,19 @@ void BaseUpgradeTutorial::OnItemPageOpened(UIPage*, std::type_index type) {
 }
 
 void BaseUpgradeTutorial::ShowStepTwo(InputType input) {
-    engine::RectTransform* panel = ItemPanelRect();
-    if (!panel) return;
-    TutorialCanvasController::ActivateTutorialCanvas(panel, true, true);
+    UIUpgradeAbstractPanel* panel = ItemPanel();
+    if (!panel || !panel->RectTransform()) return;
+    TutorialCanvasController::ActivateTutorialCanvas(panel->RectTransform(), true, true);
     if (input == InputType::Gamepad) {
         if (UIUpgradesPageBase* page = ItemPage()) {
             if (UIGamepadButton* close = page->GamepadCloseButton()) close->SetFocus(false);
         }
-        Highlight(ItemPanelGamepadButton());
+        // The lifted panel's own button: the tab behind the page cannot be pressed.
+        Highlight(panel->GamepadButton());
     } else {
-        TutorialCanvasController::ActivatePointer(ItemPanelPointerPosition(), TutorialCanvasController::POINTER_TOPDOWN());
+        engine::Transform* button = panel->UpgradeButtonTransform();
+        TutorialCanvasController::ActivatePointer(button ? button->position() : engine::Vector3::zero,
+                                                  TutorialCanvasController::POINTER_TOPDOWN());
     }
 }
 

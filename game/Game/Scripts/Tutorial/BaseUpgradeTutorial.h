@@ -14,31 +14,30 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ExtraComponents/ControlSystem/InputType.h"
 #include "game/ExtraComponents/ControlSystem/UIGamepadButton.h"
-#include "game/Game/Scripts/Tutorial/ITutorial.h"
-#include "game/Game/Scripts/Tutorial/TutorialBaseSave.h"
+#include "game/Game/Scripts/Tutorial/SavedTutorial.h"
 
 namespace Vornay {
 
 class BaseMenuTab;
 class UIMainMenu;
 class UIPage;
+class UIUpgradeAbstractPanel;
 class UIUpgradesPageBase;
 
-class BaseUpgradeTutorial : public ITutorial {
+class BaseUpgradeTutorial : public SavedTutorial {
 public:
     static constexpr int STEP_TUTORIAL_ACTIVATED = 1;
     static constexpr int STEP_PAGE_OPENED = 2;
 
-    // Registers itself with the tutorial controller.
-    BaseUpgradeTutorial();
+    // The menu tab that leads to the taught item's page.
+    enum class ItemTabKind { Character, Weapon };
+
+    // Registers itself with the tutorial controller. The item is the one of `firstItemType` on the
+    // page of class `itemPageClass`, reached by the tab of `itemTab`.
+    BaseUpgradeTutorial(ItemTabKind itemTab, std::type_index itemPageClass, int firstItemType);
     ~BaseUpgradeTutorial() override;
     BaseUpgradeTutorial(const BaseUpgradeTutorial&) = delete;
     BaseUpgradeTutorial& operator=(const BaseUpgradeTutorial&) = delete;
-
-    [[nodiscard]] bool IsActive() const override { return saveData && saveData->isActive; }
-    [[nodiscard]] bool IsFinished() const override { return saveData && saveData->isFinished; }
-    [[nodiscard]] bool IsInitialised() const override { return isInitialised; }
-    [[nodiscard]] int Progress() const override { return saveData ? saveData->progress : 0; }
 
     void Initialise() override;
     void StartTutorial() override;
@@ -53,14 +52,11 @@ public:
 
 protected:
     // The tab that leads to the item's page and the other tab.
-    [[nodiscard]] virtual BaseMenuTab* ItemTab() const = 0;
-    [[nodiscard]] virtual BaseMenuTab* OtherTab() const = 0;
-    [[nodiscard]] virtual UIUpgradesPageBase* ItemPage() const = 0;
-    [[nodiscard]] virtual std::type_index ItemPageClass() const = 0;
-    // The first item's panel on its page, its highlighted button and where the pointer goes.
-    [[nodiscard]] virtual engine::RectTransform* ItemPanelRect() const = 0;
-    [[nodiscard]] virtual UIGamepadButton* ItemPanelGamepadButton() const = 0;
-    [[nodiscard]] virtual engine::Vector3 ItemPanelPointerPosition() const = 0;
+    [[nodiscard]] BaseMenuTab* ItemTab() const;
+    [[nodiscard]] BaseMenuTab* OtherTab() const;
+    [[nodiscard]] UIUpgradesPageBase* ItemPage() const;
+    // The first item's panel on its page: lifted in step 2, its buy button highlighted or pointed at.
+    [[nodiscard]] UIUpgradeAbstractPanel* ItemPanel() const;
     [[nodiscard]] virtual engine::Vector3 TabPointerOffset() const { return engine::Vector3::zero; }
     // Fetches the first item (called once, by Initialise).
     virtual void FetchItem() = 0;
@@ -78,11 +74,9 @@ protected:
     void BeginStepOne();
     void CompleteTutorial();
 
-    std::shared_ptr<TutorialBaseSave> saveData;
     engine::Ref<UIMainMenu> mainMenuUI;
     bool isActive = false;
     int stepNumber = 0;
-    bool isInitialised = false;
 
 private:
     void ShowStepOne(InputType input);
@@ -94,6 +88,9 @@ private:
     void DropBaseSubscriptions();
     void SubscribePageOpened(bool forItemPage);
 
+    ItemTabKind itemTab;
+    std::type_index itemPageClass;
+    int firstItemType;
     engine::Ref<UIGamepadButton> activatedGamepadButton;
     engine::Ref<UIGamepadButton> settingsGamepadButton;
     engine::Ref<UIGamepadButton> playGamepadButton;

@@ -11,40 +11,10 @@
 
 namespace Vornay {
 
+CharacterUpgradeTutorial::CharacterUpgradeTutorial()
+    : BaseUpgradeTutorial(ItemTabKind::Character, typeid(UICharactersPanel), FIRST_CHARACTER_TYPE) {}
+
 CharacterUpgradeTutorial::~CharacterUpgradeTutorial() { UnsubscribeFromUpgrade(); }
-
-BaseMenuTab* CharacterUpgradeTutorial::ItemTab() const {
-    UIMainMenu* menu = mainMenuUI.Get();
-    return menu ? menu->CharacterTab() : nullptr;
-}
-
-BaseMenuTab* CharacterUpgradeTutorial::OtherTab() const {
-    UIMainMenu* menu = mainMenuUI.Get();
-    return menu ? menu->WeaponTab() : nullptr;
-}
-
-UIUpgradesPageBase* CharacterUpgradeTutorial::ItemPage() const { return UIController::GetPage<UICharactersPanel>(); }
-
-std::type_index CharacterUpgradeTutorial::ItemPageClass() const { return typeid(UICharactersPanel); }
-
-engine::RectTransform* CharacterUpgradeTutorial::ItemPanelRect() const {
-    UICharactersPanel* page = UIController::GetPage<UICharactersPanel>();
-    CharacterPanelUI* panel = page ? page->GetPanel(static_cast<CharacterType>(FIRST_CHARACTER_TYPE)) : nullptr;
-    return panel ? panel->RectTransform() : nullptr;
-}
-
-UIGamepadButton* CharacterUpgradeTutorial::ItemPanelGamepadButton() const {
-    UICharactersPanel* page = UIController::GetPage<UICharactersPanel>();
-    CharacterPanelUI* panel = page ? page->GetPanel(static_cast<CharacterType>(FIRST_CHARACTER_TYPE)) : nullptr;
-    return panel ? panel->GamepadButton() : nullptr;
-}
-
-engine::Vector3 CharacterUpgradeTutorial::ItemPanelPointerPosition() const {
-    UICharactersPanel* page = UIController::GetPage<UICharactersPanel>();
-    CharacterPanelUI* panel = page ? page->GetPanel(static_cast<CharacterType>(FIRST_CHARACTER_TYPE)) : nullptr;
-    engine::Transform* button = panel ? panel->UpgradeButtonTransform() : nullptr;
-    return button ? button->position() : engine::Vector3::zero;
-}
 
 void CharacterUpgradeTutorial::FetchItem() {
     firstCharacter = CharactersController::GetCharacter(static_cast<CharacterType>(FIRST_CHARACTER_TYPE));

@@ -17,6 +17,7 @@ class CharacterUpgradeTutorial : public BaseUpgradeTutorial {
 public:
     static constexpr int FIRST_CHARACTER_TYPE = 0;
 
+    CharacterUpgradeTutorial();
     ~CharacterUpgradeTutorial() override;
 
     [[nodiscard]] Vornay::TutorialID TutorialID() const override { return Vornay::TutorialID::CharacterUpgrade; }
@@ -27,13 +28,6 @@ public:
     void OnCharacterUpgraded(CharacterType type, Character* character);
 
 protected:
-    [[nodiscard]] BaseMenuTab* ItemTab() const override;
-    [[nodiscard]] BaseMenuTab* OtherTab() const override;
-    [[nodiscard]] UIUpgradesPageBase* ItemPage() const override;
-    [[nodiscard]] std::type_index ItemPageClass() const override;
-    [[nodiscard]] engine::RectTransform* ItemPanelRect() const override;
-    [[nodiscard]] UIGamepadButton* ItemPanelGamepadButton() const override;
-    [[nodiscard]] engine::Vector3 ItemPanelPointerPosition() const override;
     void FetchItem() override;
     void OnWaitingPageOpened(bool isMainMenu) override;
     void SubscribeToUpgrade() override;

@@ -11,7 +11,6 @@
 #include "game/Game/Scripts/Tutorial/TutorialController.h"
 #include "game/Game/Scripts/Tutorial/TutorialLabelBehaviour.h"
 #include "game/Game/Scripts/UI/UIGame.h"
-#include "game/Modules/SaveModule/SaveController.h"
 #include "game/Modules/UIManager/UIController.h"
 
 namespace Vornay {
@@ -30,7 +29,7 @@ void ShowPauseButton(UIGame* game, bool shown) {
 void TutorialLevelSpecialBehaviour::Initialise() {
     if (isInitialised) return;
     isInitialised = true;
-    saveData = SaveController::GetSaveObject<TutorialBaseSave>(SaveName(tutorialId));
+    LoadSave();
     gameUI = UIController::GamePage<UIGame>();
 }
 

@@ -9,8 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "game/Game/Scripts/LevelSystem/LevelSpecialBehaviour.h"
-#include "game/Game/Scripts/Tutorial/ITutorial.h"
-#include "game/Game/Scripts/Tutorial/TutorialBaseSave.h"
+#include "game/Game/Scripts/Tutorial/SavedTutorial.h"
 
 namespace Vornay {
 
@@ -20,17 +19,13 @@ class LineNavigationArrowCase;
 class TutorialLabelBehaviour;
 class UIGame;
 
-class TutorialLevelSpecialBehaviour : public LevelSpecialBehaviour, public ITutorial {
+class TutorialLevelSpecialBehaviour : public LevelSpecialBehaviour, public SavedTutorial {
 public:
     static constexpr const char* KILL_LABEL_TEXT = "KILL THE ENEMY";
 
     Vornay::TutorialID tutorialId = Vornay::TutorialID::FirstLevel;
 
     [[nodiscard]] Vornay::TutorialID TutorialID() const override { return tutorialId; }
-    [[nodiscard]] bool IsActive() const override { return saveData && saveData->isActive; }
-    [[nodiscard]] bool IsFinished() const override { return saveData && saveData->isFinished; }
-    [[nodiscard]] bool IsInitialised() const override { return isInitialised; }
-    [[nodiscard]] int Progress() const override { return saveData ? saveData->progress : 0; }
 
     void Initialise() override;
     void StartTutorial() override;
@@ -62,10 +57,8 @@ private:
     static bool IsExitOpen();
     static void TryOpenExit();
 
-    bool isInitialised = false;
     engine::Ref<engine::Transform> finishPointTransform;
     engine::Ref<TutorialLabelBehaviour> tutorialLabelBehaviour;
-    std::shared_ptr<TutorialBaseSave> saveData;
     std::shared_ptr<LineNavigationArrowCase> arrowCase;
     engine::Ref<CharacterBehaviour> characterBehaviour;
     engine::Ref<BaseEnemyBehavior> enemyBehavior;

@@ -12,45 +12,10 @@
 
 namespace Vornay {
 
-namespace {
-WeaponPanelUI* FirstPanel() {
-    UIWeaponPage* page = UIController::GetPage<UIWeaponPage>();
-    return page ? page->GetPanel(static_cast<WeaponType>(WeaponUpgradeTutorial::FIRST_WEAPON_TYPE)) : nullptr;
-}
-}  // namespace
+WeaponUpgradeTutorial::WeaponUpgradeTutorial()
+    : BaseUpgradeTutorial(ItemTabKind::Weapon, typeid(UIWeaponPage), FIRST_WEAPON_TYPE) {}
 
 WeaponUpgradeTutorial::~WeaponUpgradeTutorial() { UnsubscribeFromUpgrade(); }
-
-BaseMenuTab* WeaponUpgradeTutorial::ItemTab() const {
-    UIMainMenu* menu = mainMenuUI.Get();
-    return menu ? menu->WeaponTab() : nullptr;
-}
-
-BaseMenuTab* WeaponUpgradeTutorial::OtherTab() const {
-    UIMainMenu* menu = mainMenuUI.Get();
-    return menu ? menu->CharacterTab() : nullptr;
-}
-
-UIUpgradesPageBase* WeaponUpgradeTutorial::ItemPage() const { return UIController::GetPage<UIWeaponPage>(); }
-
-std::type_index WeaponUpgradeTutorial::ItemPageClass() const { return typeid(UIWeaponPage); }
-
-engine::RectTransform* WeaponUpgradeTutorial::ItemPanelRect() const {
-    WeaponPanelUI* panel = FirstPanel();
-    return panel ? panel->RectTransform() : nullptr;
-}
-
-// The lifted panel's own button: the tab behind the page cannot be pressed.
-UIGamepadButton* WeaponUpgradeTutorial::ItemPanelGamepadButton() const {
-    WeaponPanelUI* panel = FirstPanel();
-    return panel ? panel->GamepadButton() : nullptr;
-}
-
-engine::Vector3 WeaponUpgradeTutorial::ItemPanelPointerPosition() const {
-    WeaponPanelUI* panel = FirstPanel();
-    engine::Transform* button = panel ? panel->UpgradeButtonTransform() : nullptr;
-    return button ? button->position() : engine::Vector3::zero;
-}
 
 void WeaponUpgradeTutorial::FetchItem() {
     weaponData = WeaponsController::GetWeaponData(static_cast<WeaponType>(FIRST_WEAPON_TYPE));

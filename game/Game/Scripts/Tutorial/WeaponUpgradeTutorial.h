@@ -17,6 +17,7 @@ class WeaponUpgradeTutorial : public BaseUpgradeTutorial {
 public:
     static constexpr int FIRST_WEAPON_TYPE = 0;
 
+    WeaponUpgradeTutorial();
     ~WeaponUpgradeTutorial() override;
 
     [[nodiscard]] Vornay::TutorialID TutorialID() const override { return Vornay::TutorialID::WeaponUpgrade; }
@@ -27,13 +28,6 @@ public:
     void OnWeaponUpgraded();
 
 protected:
-    [[nodiscard]] BaseMenuTab* ItemTab() const override;
-    [[nodiscard]] BaseMenuTab* OtherTab() const override;
-    [[nodiscard]] UIUpgradesPageBase* ItemPage() const override;
-    [[nodiscard]] std::type_index ItemPageClass() const override;
-    [[nodiscard]] engine::RectTransform* ItemPanelRect() const override;
-    [[nodiscard]] UIGamepadButton* ItemPanelGamepadButton() const override;
-    [[nodiscard]] engine::Vector3 ItemPanelPointerPosition() const override;
     [[nodiscard]] engine::Vector3 TabPointerOffset() const override { return engine::Vector3(0.0f, 0.1f, 0.0f); }
     void FetchItem() override;
     void OnWaitingPageOpened(bool isMainMenu) override;

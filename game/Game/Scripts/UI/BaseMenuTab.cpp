@@ -28,7 +28,10 @@ void BaseMenuTab::Initialise() {
     gamepadButton = GetComponent<UIGamepadButton>();
     rectTransform = dynamic_cast<engine::RectTransform*>(transform());
     FindPage();
-    if (engine::RectTransform* rect = rectTransform.Get()) defaultAnchoredPosition = rect->anchoredPosition();
+    if (engine::RectTransform* rect = rectTransform.Get()) {
+        defaultAnchoredPosition = rect->anchoredPosition();
+        defaultParent = rect->parent();
+    }
     isActive = true;
     if (engine::Button* b = button.Get(); b && !clickBound) {
         clickBound = true;
@@ -40,9 +43,18 @@ void BaseMenuTab::Initialise() {
 }
 
 void BaseMenuTab::KillMovement() {
+    const bool bouncing = IsBouncing();
     TweenExtensions::KillActive(movementTweenCase);
     TweenExtensions::KillActive(colorCase);
-    if (engine::RectTransform* rect = rectTransform.Get()) rect->SetAnchoredPosition(defaultAnchoredPosition);
+    if (engine::RectTransform* rect = rectTransform.Get()) {
+        // Lifted onto the tutorial canvas, a bounce ends where it began there.
+        rect->SetAnchoredPosition(bouncing && !IsUnderItsPanel() ? bounceBase : defaultAnchoredPosition);
+    }
+}
+
+bool BaseMenuTab::IsUnderItsPanel() const {
+    const engine::RectTransform* rect = rectTransform.Get();
+    return !rect || rect->parent() == defaultParent.Get();
 }
 
 bool BaseMenuTab::IsBouncing() const { return movementTweenCase && movementTweenCase->IsActive(); }
@@ -63,7 +75,10 @@ void BaseMenuTab::OnWindowOpened() {
         BaseMenuTab* tab = self.Get();
         engine::RectTransform* rect = tab ? tab->rectTransform.Get() : nullptr;
         if (!rect) return;
-        auto bounce = std::make_shared<TabAnimation>(rect, tab->defaultAnchoredPosition + engine::Vector2(0.0f, BOUNCE_HEIGHT));
+        // From where the tab stands: lifted onto the tutorial canvas its anchors are not its
+        // panel's.
+        tab->bounceBase = tab->IsUnderItsPanel() ? tab->defaultAnchoredPosition : rect->anchoredPosition();
+        auto bounce = std::make_shared<TabAnimation>(rect, tab->bounceBase + engine::Vector2(0.0f, BOUNCE_HEIGHT));
         bounce->SetDuration(BOUNCE_TIME);
         bounce->SetEasing(Ease::Type::QuadOutIn);
         tab->movementTweenCase = bounce->StartTween();

@@ -58,7 +58,10 @@ void CharacterPanelUI::Initialise(Vornay::Character* characterData, UICharacters
     character = characterData;
     charactersPanel = page;
     panelRectTransform = dynamic_cast<engine::RectTransform*>(transform());
-    if (engine::Button* buy = upgradesBuyButton.Get()) gamepadButton = buy->GetComponent<UIGamepadButton>();
+    if (engine::Button* buy = upgradesBuyButton.Get()) {
+        gamepadButton = buy->GetComponent<UIGamepadButton>();
+        upgradeButtonTransform = buy->transform();
+    }
     if (!character) return;
     if (engine::Image* preview = previewImage.Get()) {
         if (const CharacterStageData* stage = character->GetCurrentStage()) preview->SetSprite(stage->previewSprite);
@@ -280,11 +283,6 @@ void CharacterPanelUI::OnUpgradeButtonClicked() {
         UIGeneralPowerIndicator::UpdateText(true);
     }
     SettingsButtonBase::PlayButtonSound();
-}
-
-engine::Transform* CharacterPanelUI::UpgradeButtonTransform() const {
-    engine::Button* buy = upgradesBuyButton.Get();
-    return buy ? buy->transform() : nullptr;
 }
 
 }  // namespace Vornay

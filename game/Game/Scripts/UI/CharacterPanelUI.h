@@ -70,8 +70,6 @@ public:
     void UnselectCharacter();
 
     [[nodiscard]] Vornay::Character* Character() const { return character; }
-    [[nodiscard]] engine::Transform* UpgradeButtonTransform() const;
-    [[nodiscard]] UIGamepadButton* GamepadButton() const { return gamepadButton.Get(); }
     [[nodiscard]] static CharacterPanelUI* SelectedCharacterPanelUI() { return selectedCharacterPanelUI.Get(); }
 
     template <class V>
@@ -103,7 +101,6 @@ private:
     Vornay::Character* character = nullptr;
     bool storedIsLocked = false;
     engine::Ref<UICharactersPanel> charactersPanel;
-    engine::Ref<UIGamepadButton> gamepadButton;
     std::vector<std::shared_ptr<TweenCase>> cases;
     std::optional<engine::EventToken> mainClickToken;
     std::optional<engine::EventToken> buyClickToken;

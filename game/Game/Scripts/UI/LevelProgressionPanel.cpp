@@ -40,11 +40,10 @@ void LevelProgressionPanel::LoadPanel() {
     const int position = n > 0 ? ((w % n) + n) % n : 0;
     WorldData* nextWorld = world && position < n - 1 ? levelsDatabase->GetWorld(w + 1) : nullptr;
 
-    for (PreviewCase& preview : previewCases) preview.Reset();
-    if (engine::RectTransform* arrow = arrowRectTransform.Get()) arrow->SetParent(transform(), false);
-
     if (!world) {
+        for (PreviewCase& preview : previewCases) preview.Reset();
         previewCases.clear();
+        if (engine::RectTransform* arrow = arrowRectTransform.Get()) arrow->SetParent(transform(), false);
         gameObject()->SetActive(false);
         return;
     }
@@ -56,41 +55,80 @@ void LevelProgressionPanel::LoadPanel() {
         next->SetActive(nextWorld != nullptr);
     }
 
-    previewCases.clear();
-    previewCases.reserve(world->levels.size());
-    engine::Transform* container = levelPreviewContainer.Get();
-    for (std::size_t i = 0; i < world->levels.size(); ++i) {
-        const LevelData& level = world->levels[i];
+    // Each level's type settings, null for a type without them (it has no preview).
+    rowSettings.clear();
+    for (const LevelData& level : world->levels) {
         const LevelTypeSettings* settings = levelSettings ? levelSettings->GetLevelSettings(level.type) : nullptr;
-        Pool* pool = settings ? settings->PreviewPool() : nullptr;
-        // A level type without settings has no preview.
-        if (!pool) continue;
-        engine::GameObject* previewObject = pool->GetPooledObject(true);
+        rowSettings.push_back(settings && settings->PreviewPool() ? settings : nullptr);
+    }
+    // A preview of the last row that stands where the new row wants one of its level type stays
+    // shown: hiding it and taking it back from the pool would only switch the same object off and
+    // on. Every other one goes back to its pool first, so that the new row can take it again.
+    keptPreviews.assign(previewCases.size(), false);
+    std::size_t slot = 0;
+    for (const LevelTypeSettings* settings : rowSettings) {
+        if (!settings || slot >= previewCases.size()) continue;
+        const engine::GameObject* object = previewCases[slot].CaseObject();
+        keptPreviews[slot] = previewCases[slot].LevelTypeSettings() == settings && object && object->activeSelf();
+        ++slot;
+    }
+    for (std::size_t k = 0; k < previewCases.size(); ++k) {
+        if (!keptPreviews[k]) previewCases[k].Reset();
+    }
+
+    engine::Transform* container = levelPreviewContainer.Get();
+    engine::Transform* arrowParent = transform();
+    int lastSibling = -1;
+    slot = 0;
+    builtCases.clear();
+    for (std::size_t i = 0; i < world->levels.size(); ++i) {
+        const LevelTypeSettings* settings = rowSettings[i];
+        if (!settings) continue;
+        const std::size_t k = slot++;
+        const bool kept = k < keptPreviews.size() && keptPreviews[k];
+        engine::GameObject* previewObject =
+            kept ? previewCases[k].CaseObject() : settings->PreviewPool()->GetPooledObject(true);
         if (!previewObject) continue;
         engine::Transform* t = previewObject->transform();
         t->SetParent(container, false);
         t->SetLocalPosition(engine::Vector3::zero);
         t->SetLocalRotation(engine::Quaternion::identity);
         t->SetLocalScale(engine::Vector3::one);
-        t->SetAsLastSibling();
-        previewCases.emplace_back(previewObject, settings);
-        LevelPreviewBaseBehaviour* behaviour = previewCases.back().PreviewBehaviour();
+        // Already after the previous preview: the row's order holds without a move.
+        if (!kept || t->GetSiblingIndex() <= lastSibling) t->SetAsLastSibling();
+        lastSibling = t->GetSiblingIndex();
+        if (kept) {
+            builtCases.push_back(previewCases[k]);
+        } else {
+            builtCases.emplace_back(previewObject, settings);
+        }
+        LevelPreviewBaseBehaviour* behaviour = builtCases.back().PreviewBehaviour();
         const int index = static_cast<int>(i);
         if (index < c) {
             if (behaviour) behaviour->Complete();
         } else if (index == c) {
             if (behaviour) behaviour->Activate(true);
-            if (engine::RectTransform* arrow = arrowRectTransform.Get()) {
-                arrow->SetParent(t, false);
-                arrow->SetLocalPosition(engine::Vector3::zero);
-                arrow->SetLocalRotation(engine::Quaternion::identity);
-                arrow->SetLocalScale(engine::Vector3::one);
-            }
+            arrowParent = t;
         } else if (behaviour) {
             behaviour->Lock();
         }
     }
-    if (engine::GameObject* next = nextWorldObject.Get()) next->transform()->SetAsLastSibling();
+    previewCases.swap(builtCases);
+    // The arrow under the current level's preview, or back under the panel when there is none.
+    if (engine::RectTransform* arrow = arrowRectTransform.Get()) {
+        arrow->SetParent(arrowParent, false);
+        if (arrowParent != transform()) {
+            arrow->SetLocalPosition(engine::Vector3::zero);
+            arrow->SetLocalRotation(engine::Quaternion::identity);
+            arrow->SetLocalScale(engine::Vector3::one);
+        }
+    }
+    if (engine::GameObject* next = nextWorldObject.Get()) {
+        engine::Transform* nt = next->transform();
+        if (nt->parent() && nt->GetSiblingIndex() != static_cast<int>(nt->parent()->childCount()) - 1) {
+            nt->SetAsLastSibling();
+        }
+    }
 }
 
 void LevelProgressionPanel::Fade(float target) {

@@ -18,6 +18,7 @@ namespace Vornay {
 
 class GameSettings;
 class LevelsDatabase;
+class LevelTypeSettings;
 
 class LevelProgressionPanel : public engine::Behaviour {
 public:
@@ -51,6 +52,10 @@ private:
     LevelsDatabase* levelsDatabase = nullptr;
     GameSettings* levelSettings = nullptr;
     std::vector<PreviewCase> previewCases;
+    // Scratch of LoadPanel, kept so that rebuilding the row allocates nothing.
+    std::vector<const LevelTypeSettings*> rowSettings;
+    std::vector<bool> keptPreviews;
+    std::vector<PreviewCase> builtCases;
     engine::Ref<engine::CanvasGroup> canvasGroup;
     std::shared_ptr<TweenCase> fadeTweenCase;
 };

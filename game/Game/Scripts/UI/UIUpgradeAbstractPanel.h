@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ExtraComponents/ControlSystem/UIGamepadButton.h"
 
 namespace Vornay {
 
@@ -28,6 +29,9 @@ public:
     void OnMoneyAmountChanged();
 
     [[nodiscard]] engine::RectTransform* RectTransform() const { return panelRectTransform.Get(); }
+    // The buy button's pad button, and where the buy button is (the tutorials point there).
+    [[nodiscard]] UIGamepadButton* GamepadButton() const { return gamepadButton.Get(); }
+    [[nodiscard]] engine::Transform* UpgradeButtonTransform() const { return upgradeButtonTransform.Get(); }
     [[nodiscard]] Vornay::BaseUpgrade* BaseUpgrade() const { return baseUpgrade; }
     [[nodiscard]] bool IsUpgradeAnimationPlaying() const { return isUpgradeAnimationPlaying; }
 
@@ -41,6 +45,8 @@ public:
 
 protected:
     engine::Ref<engine::RectTransform> panelRectTransform;
+    engine::Ref<UIGamepadButton> gamepadButton;
+    engine::Ref<engine::Transform> upgradeButtonTransform;
     bool isUpgradeAnimationPlaying = false;
     Vornay::BaseUpgrade* baseUpgrade = nullptr;
 };

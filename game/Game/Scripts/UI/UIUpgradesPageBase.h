@@ -48,6 +48,8 @@ public:
 
     virtual void HidePage(SimpleCallback onFinish) = 0;
     [[nodiscard]] virtual int SelectedIndex() const = 0;
+    // The first panel of the item type with this number, or null.
+    [[nodiscard]] virtual UIUpgradeAbstractPanel* PanelOfType(int type) const = 0;
 
     void OnCurrencyAmountChanged(Currency* currency, int difference);
     void BackButton();
@@ -90,6 +92,7 @@ template <class T, class K>
 class UIUpgradesAbstractPage : public UIUpgradesPageBase {
 public:
     [[nodiscard]] virtual T* GetPanel(K type) const = 0;
+    [[nodiscard]] UIUpgradeAbstractPanel* PanelOfType(int type) const override { return GetPanel(static_cast<K>(type)); }
 
     T* AddNewPanel() {
         engine::GameObject* go = InstantiatePanel();

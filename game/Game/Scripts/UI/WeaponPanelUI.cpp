@@ -43,6 +43,7 @@ void WeaponPanelUI::Init(WeaponsController* controller, BaseWeaponUpgrade* weapo
     panelRectTransform = dynamic_cast<engine::RectTransform*>(transform());
     engine::Button* buy = upgradesBuyButton.Get();
     gamepadButton = buy ? buy->GetComponent<UIGamepadButton>() : nullptr;
+    upgradeButtonTransform = buy ? buy->transform() : nullptr;
     const engine::Ref<WeaponPanelUI> self(this);
     if (buy && !buyClickToken) {
         buyClickToken = buy->onClick().AddListener([self] {
@@ -165,11 +166,6 @@ void WeaponPanelUI::UpgradeButton() {
     WeaponsController::WeaponUpgraded(data);
     SettingsButtonBase::PlayButtonSound();
     UIGeneralPowerIndicator::UpdateText(true);
-}
-
-engine::Transform* WeaponPanelUI::UpgradeButtonTransform() const {
-    engine::Button* buy = upgradesBuyButton.Get();
-    return buy ? buy->transform() : nullptr;
 }
 
 }  // namespace Vornay

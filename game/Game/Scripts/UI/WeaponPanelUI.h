@@ -67,8 +67,6 @@ public:
     [[nodiscard]] WeaponData* Data() const { return data; }
     [[nodiscard]] BaseWeaponUpgrade* Upgrade() const { return upgrade; }
     [[nodiscard]] int WeaponIndex() const { return weaponIndex; }
-    [[nodiscard]] UIGamepadButton* GamepadButton() const { return gamepadButton.Get(); }
-    [[nodiscard]] engine::Transform* UpgradeButtonTransform() const;
 
     template <class V>
     void Fields(V& v) {
@@ -101,7 +99,6 @@ private:
     WeaponData* data = nullptr;
     BaseWeaponUpgrade* upgrade = nullptr;
     int weaponIndex = 0;
-    engine::Ref<UIGamepadButton> gamepadButton;
     WeaponsController* weaponController = nullptr;
     std::optional<engine::EventToken> selectedToken;
     std::optional<engine::EventToken> buyClickToken;

@@ -11,8 +11,10 @@
 #include "engine/input/Keyboard.h"
 #include "game/ExtraComponents/ControlSystem/Control.h"
 #include "game/ExtraComponents/ControlSystem/ControlInitModule.h"
+#include "game/ExtraComponents/ControlSystem/ControlUtils.h"
 #include "game/ExtraComponents/ControlSystem/GamepadControl.h"
 #include "game/ExtraComponents/ControlSystem/KeyboardControl.h"
+#include "game/Modules/Initialiser/Initialiser.h"
 
 using namespace Vornay;
 using engine::InputFeeder;
@@ -167,6 +169,43 @@ TEST_F(ControlTest, TheModuleSelectsTheJoystickAutomaticallyAndBehavioursCheckTh
     keyboard->Initialise();
     EXPECT_FALSE(keyboard->enabled());
     EXPECT_EQ(Control::CurrentControl(), nullptr);
+}
+
+// The executable tells the build which device its player holds; automatic selection starts with it,
+// and a keyboard start is steered by the keys and handed over to a pad once the pad is used.
+TEST_F(ControlTest, AutomaticSelectionStartsWithTheDeviceThePlayerHolds) {
+    auto* initialiser = host->AddComponent<Initialiser>();
+    // Its start would begin the whole start-up; only its object is wanted here.
+    initialiser->SetEnabled(false);
+    const InputType devices[] = {InputType::UIJoystick, InputType::Keyboard, InputType::Gamepad};
+    for (const InputType device : devices) {
+        SCOPED_TRACE(engine::EnumToString(device));
+        ControlUtils::SetCurrentInputType(device);
+        ControlInitModule module;
+        module.inputType = device == InputType::Keyboard ? InputType::Gamepad : InputType::Keyboard;
+        module.CreateComponent(initialiser);
+        EXPECT_EQ(Control::GetInputType(), device);
+        IControlBehavior* current = Control::CurrentControl();
+        EXPECT_EQ(current == nullptr, device == InputType::UIJoystick);
+        EXPECT_EQ(dynamic_cast<KeyboardControl*>(current) != nullptr, device == InputType::Keyboard);
+        EXPECT_EQ(dynamic_cast<GamepadControl*>(current) != nullptr, device == InputType::Gamepad);
+        for (auto* behaviour : host->GetComponents<DeviceControl>()) engine::Object::Destroy(behaviour);
+        world.Frame();
+    }
+
+    ControlUtils::SetCurrentInputType(InputType::Keyboard);
+    ControlInitModule module;
+    module.CreateComponent(initialiser);
+    InputFeeder::Press(KeyOf(Key::D));
+    world.Frame();
+    EXPECT_NEAR(Control::CurrentControl()->MovementInput().x, 1.0f, 1e-5f);
+    InputFeeder::Release(KeyOf(Key::D));
+    auto* pad = engine::InputSystem::AddDevice<engine::Gamepad>("Pad");
+    InputFeeder::Set(pad->leftStick(), engine::Vector2(0.0f, 1.0f));
+    world.Frames(2);
+    EXPECT_EQ(Control::GetInputType(), InputType::Gamepad);
+    ASSERT_NE(dynamic_cast<GamepadControl*>(Control::CurrentControl()), nullptr);
+    EXPECT_NEAR(Control::CurrentControl()->MovementInput().z, 1.0f, 1e-5f);
 }
 
 }  // namespace

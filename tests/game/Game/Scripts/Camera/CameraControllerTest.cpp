@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Screen.h"
 #include "engine/core/TestWorld.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
@@ -93,6 +96,32 @@ TEST_F(CameraControllerTest, AShakeRisesToTwiceItsGainHoldsAndFallsAndANewOneSta
     EXPECT_LT(noise->amplitudeGain(), 0.5f);
     world.RunFor(1.0f, 0.01f);
     EXPECT_NEAR(noise->amplitudeGain(), 0.0f, 1e-4f);
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped rig on a portrait screen: with the look-ahead and the enemy shift at their fullest,
+// to either side, the player stays well inside the picture.
+TEST(CameraRigContent, ThePlayerStaysInThePictureAtTheFullestShift) {
+    engine::TestWorld world;
+    engine::Screen::SetSize(540, 960);
+    world.Create("Tween")->AddComponent<Tween>()->Initialise(300, 30, 0, false);
+    engine::Instantiate(engine::Resources::LoadTemplate("prefabs/game/CameraRig"));
+    engine::Transform* player = world.Create("Player")->transform();
+    engine::Transform* enemy = world.Create("Enemy")->transform();
+    CameraController::SetMainTarget(player);
+    CameraController::SetEnemyTarget(enemy);
+    CameraController::EnableCamera(CameraType::Main);
+    for (const float side : {1.0f, -1.0f}) {
+        player->SetRotation(engine::Quaternion::Euler(0.0f, 90.0f * side, 0.0f));
+        enemy->SetPosition({10.0f * side, 0.0f, 0.0f});
+        world.Frames(300);
+        const engine::Vector3 seen = engine::Camera::main()->WorldToViewportPoint(player->position());
+        EXPECT_GT(seen.x, 0.15f) << side;
+        EXPECT_LT(seen.x, 0.85f) << side;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/FindObjects.h"
@@ -16,6 +18,9 @@
 #include "game/Game/Scripts/Controllers/GameController.h"
 #include "game/Game/Scripts/DropAndChests/InGameChestBehavior.h"
 #include "game/Game/Scripts/Enemy/BaseEnemyBehavior.h"
+#include "game/Game/Scripts/Player/CharacterBehaviour.h"
+#include "game/Game/Scripts/UI/UIGame.h"
+#include "game/Game/Scripts/UI/UIMainMenu.h"
 #include "game/Game/Scripts/DropAndChests/ItemDropBehaviour.h"
 #include "game/Game/Scripts/LevelSystem/ActiveRoom.h"
 #include "game/Game/Scripts/LevelSystem/ExitPointBehaviour.h"
@@ -24,7 +29,7 @@
 #include "game/Modules/CurrenciesModule/CurrenciesController.h"
 #include "game/Modules/SaveModule/SaveController.h"
 #include "game/Modules/Tween/Tween.h"
-#include "support/TestFolder.h"
+#include "support/GameScene.h"
 
 using namespace Vornay;
 
@@ -34,26 +39,9 @@ namespace {
 // so rooms load empty of enemies and open their exits as soon as play starts there.
 class GameFlowTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::DataFolder::SetPath(folder.Path()); }
-    void TearDown() override {
-        SaveController::WaitForWrites();
-        SaveController::Reset();
-        engine::DataFolder::SetPath({});
-    }
-
     void StartScene(int worldIndex = 0, int levelIndex = 0) {
-        if (worldIndex != 0 || levelIndex != 0) {
-            SaveController::Initialise(false);
-            auto save = SaveController::GetSaveObject<LevelSave>(LevelSave::SAVE_NAME);
-            save->WorldIndex = worldIndex;
-            save->LevelIndex = levelIndex;
-            SaveController::Save(true);
-            SaveController::WaitForWrites();
-            world.Frame();
-            SaveController::Reset();
-        }
-        world.Create("Tween")->AddComponent<Tween>()->Initialise(300, 30, 0, false);
-        world.LoadScene("scenes/Game");
+        if (worldIndex != 0 || levelIndex != 0) test_support::WriteLevelSave(world, worldIndex, levelIndex);
+        test_support::LoadGameScene(world);
         ASSERT_TRUE(world.RunUntil([] { return LevelController::IsLevelLoaded(); }, 10));
     }
 
@@ -90,8 +78,8 @@ protected:
     }
     static LevelSave& Save() { return *LevelController::GetLevelSave(); }
 
-    test_support::TestFolder folder;
     engine::TestWorld world;
+    test_support::GameDataFolder data;
 };
 
 TEST_F(GameFlowTest, ALevelIsPlayedRoomByRoomAndItsRewardBankedWhenTheLastRoomIsLeft) {
@@ -180,6 +168,26 @@ TEST_F(GameFlowTest, DeathEndsPlayAndReplayReloadsTheSameLevel) {
     EXPECT_EQ(LevelController::GetCurrentAreaText(), "AREA 1-2");
     EXPECT_EQ(LevelController::CurrentRoomIndex(), 0);
     EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 0);
+    world.RunFor(1.0f);
+    EXPECT_TRUE(GameController::FindPage<UIMainMenu>()->IsPageDisplayed());
+    EXPECT_FALSE(LevelController::IsGameplayActive());
+}
+
+// The first level's tutorial starts play as soon as its level loads: a replay of it plays again at
+// once, and the main menu does not come up over the running level.
+TEST_F(GameFlowTest, ReplayingTheTutorialLevelPlaysItAgainWithoutTheMenuOverIt) {
+    StartScene();
+    ASSERT_TRUE(WaitUntil([] { return LevelController::IsGameplayActive(); }));
+    LevelController::OnPlayerDied();
+    ASSERT_TRUE(WaitUntil([] { return !GameController::FindPage<UIGame>()->IsPageDisplayed(); }));
+    world.RunFor(1.0f);
+
+    GameController::OnReplayLevel();
+    ASSERT_TRUE(WaitUntil([] { return LevelController::IsGameplayActive(); }));
+    world.RunFor(1.0f);
+    EXPECT_EQ(LevelController::GetCurrentAreaText(), "AREA 1-1");
+    EXPECT_TRUE(GameController::FindPage<UIGame>()->IsPageDisplayed());
+    EXPECT_FALSE(GameController::FindPage<UIMainMenu>()->IsPageDisplayed());
 }
 
 TEST_F(GameFlowTest, ReviveKeepsTheRoomAndLeavingFromPauseEndsPlay) {
@@ -198,6 +206,70 @@ TEST_F(GameFlowTest, ReviveKeepsTheRoomAndLeavingFromPauseEndsPlay) {
     LevelController::UnloadLevel();
     EXPECT_FALSE(LevelController::IsGameplayActive());
     EXPECT_FALSE(LevelController::IsLevelLoaded());
+}
+
+// The last enemy dies while the player lies dead (a blast takes both, or bullets still in flight
+// finish it): the exit cannot open then, so the revive opens it and the room is never locked.
+void DieWithTheLastEnemyAndRevive(engine::TestWorld& world, bool& exitOpenWhileDead, bool& exitOpenAfterRevive) {
+    ASSERT_TRUE(world.RunUntil(
+        [] {
+            const auto alive = ActiveRoom::GetAliveEnemies();
+            return LevelController::IsGameplayActive() && !alive.empty() &&
+                   std::none_of(alive.begin(), alive.end(), [](BaseEnemyBehavior* e) { return e->IsAwaitingEntrance(); });
+        },
+        600));
+    std::vector<BaseEnemyBehavior*> alive = ActiveRoom::GetAliveEnemies();
+    BaseEnemyBehavior* last = alive.back();
+    alive.pop_back();
+    for (BaseEnemyBehavior* enemy : alive) enemy->TakeDamage(1.0e9f, enemy->transform()->position(), engine::Vector3::zero);
+    world.Frame();
+    LevelController::GetCharacterBehaviour()->TakeDamage(1.0e9f);
+    last->TakeDamage(1.0e9f, last->transform()->position(), engine::Vector3::zero);
+    ASSERT_TRUE(world.RunUntil([] { return !LevelController::IsGameplayActive(); }, 600));
+    world.RunFor(1.0f);
+    const auto exits = ActiveRoom::ExitPoints();
+    ASSERT_FALSE(exits.empty());
+    exitOpenWhileDead = exits.front()->IsExitActivated();
+
+    GameController::OnRevive();
+    ASSERT_TRUE(world.RunUntil([] { return LevelController::IsGameplayActive(); }, 600));
+    world.Frame();
+    exitOpenAfterRevive = exits.front()->IsExitActivated();
+}
+
+TEST_F(GameFlowTest, AnExitRefusedToADeadPlayerOpensWhenThePlayerIsRevived) {
+    StartScene(0, 1);
+    LevelController::OnGameStarted(false);
+    bool whileDead = true;
+    bool afterRevive = false;
+    DieWithTheLastEnemyAndRevive(world, whileDead, afterRevive);
+    EXPECT_FALSE(whileDead);
+    EXPECT_TRUE(afterRevive);
+}
+
+// The first level's tutorial opens its exit by hand when its enemy dies; dead, the player missed it.
+TEST_F(GameFlowTest, TheTutorialRoomsExitRefusedToADeadPlayerOpensWhenThePlayerIsRevived) {
+    StartScene();
+    bool whileDead = true;
+    bool afterRevive = false;
+    DieWithTheLastEnemyAndRevive(world, whileDead, afterRevive);
+    EXPECT_TRUE(LevelController::ManualExitActivation());
+    EXPECT_FALSE(whileDead);
+    EXPECT_TRUE(afterRevive);
+}
+
+// A grenade still in flight after the last kill can bring the player down inside the open gate.
+TEST_F(GameFlowTest, APlayerWhoDiesInTheOpenGateDoesNotLeaveThroughIt) {
+    StartScene(0, 1);
+    ASSERT_TRUE(Play());
+    CharacterBehaviour* player = LevelController::GetCharacterBehaviour();
+    player->TakeDamage(1.0e9f);
+    player->SetPosition(Exit()->transform()->position());
+    world.RunFor(1.5f);
+    EXPECT_EQ(LevelController::CurrentRoomIndex(), 0);
+    EXPECT_FALSE(LevelController::IsGameplayActive());
+    EXPECT_TRUE(Exit()->IsExitActivated());
+    EXPECT_EQ(Save().LevelIndex, 1);
 }
 
 // Coins lying in the room (active coin drops) and their total.

@@ -13,8 +13,10 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "game/Game/Scripts/Enemy/BaseEnemyBehavior.h"
 #include "game/Game/Scripts/Enemy/EnemiesDatabase.h"
+#include "game/Game/Scripts/Enemy/WeaponRigBehavior.h"
 #include "game/Game/Scripts/Enemy/Projectiles/BossSniperBulletBehavior.h"
 #include "game/Modules/PoolManager/PoolManager.h"
 
@@ -89,7 +91,16 @@ TEST(EnemyContent, EveryTemplateBuildsAnEnemyOnTheEnemyLayerWithItsMachineAndRag
         EXPECT_NE(enemy->Animator(), nullptr);
         EXPECT_NE(enemy->healthbarBehaviour.Get(), nullptr);
         EXPECT_NE(enemy->meshRenderer.Get(), nullptr);
-        EXPECT_EQ(enemy->Ragdoll().rbCases.size(), 6u);
+        // Six body parts and each weapon, which drops loose at death.
+        const std::size_t weapons = go->GetComponentsInChildren<WeaponRigBehavior>(true).size();
+        EXPECT_EQ(enemy->Ragdoll().rbCases.size(), 6u + weapons);
+        // The body mesh follows the ragdoll's root part, so the drawn body falls with it.
+        engine::SkinnedMeshRenderer* body = enemy->meshRenderer.Get();
+        ASSERT_NE(body, nullptr);
+        ASSERT_NE(body->rootBone(), nullptr);
+        const engine::Rigidbody* root = body->rootBone()->GetComponent<engine::Rigidbody>();
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(body->rootBone()->gameObject()->layer(), RagdollBehavior::RAGDOLL_LAYER);
         EXPECT_TRUE(go->GetComponent<engine::Rigidbody>()->isKinematic());
         EXPECT_EQ(go->transform()->localScale(), engine::Vector3::one);  // bosses scale their model
         const bool boss = data.EnemyType() == EnemyType::BossBomber || data.EnemyType() == EnemyType::BossSniper;

@@ -6,7 +6,9 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/core/Debug.h"
 #include "game/Game/Scripts/DropAndChests/IDropableItem.h"
+#include "game/Game/Scripts/LevelSystem/LevelController.h"
 #include "game/Game/Scripts/Player/BaseCharacterGraphics.h"
 #include "game/Game/Scripts/Player/CharacterBehaviour.h"
 #include "support/PlayerWorld.h"
@@ -60,6 +62,20 @@ TEST(Pickups, AHealFillsToTheMaximumExactly) {
     EXPECT_TRUE(heal->picked);
     EXPECT_FLOAT_EQ(game.player->CurrentHealth(), 100.0f);
     EXPECT_TRUE(game.player->FullHealth());
+}
+
+// A room played without the game's pages (no coin figure to refresh) still counts what is picked.
+TEST(Pickups, CoinsPickedWhereNoGamePageShowsThemAreStillCounted) {
+    PlayerWorld game;
+    AddItem(game, {0, 1, 0}, DropData(DropableItemType::Currency, CurrencyType::Coins, WeaponType::Minigun, 7));
+    TestItem* rewarded =
+        AddItem(game, {0.1f, 1, 0}, DropData(DropableItemType::Currency, CurrencyType::Coins, WeaponType::Minigun, 30));
+    rewarded->rewarded = true;
+    engine::LogCapture log;
+    game.world.Frames(3);
+    EXPECT_TRUE(rewarded->picked);
+    EXPECT_EQ(LevelController::LastLevelMoneyCollected(), 7);
+    EXPECT_EQ(log.CountOf(engine::LogType::Error), 0);
 }
 
 TEST(Pickups, UnpickableItemsStay) {

@@ -2,8 +2,12 @@
 
 #include "../UI/ScreensWorld.h"
 #include "engine/assets/Json.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Game/Scripts/Tutorial/DistanceToggle.h"
+#include "game/Game/Scripts/UI/UIMainMenu.h"
 #include "game/Game/Scripts/Tutorial/ITutorial.h"
 #include "game/Game/Scripts/Tutorial/NavigationArrowController.h"
 #include "game/Game/Scripts/Tutorial/TutorialBaseSave.h"
@@ -109,6 +113,45 @@ TEST_F(TutorialFrameworkTest, CanvasLiftsOneElementAndPutsItBackWhereItWas) {
     EXPECT_EQ(rect->parent(), parent);
     EXPECT_EQ(rect->GetSiblingIndex(), sibling);
     EXPECT_EQ(rect->anchoredPosition(), position);
+}
+
+// While an element is lifted over the fade, a tap anywhere else lands on the fade, not on the page
+// below: otherwise Back or Play pressed past an upgrade tutorial leaves its panel floating over the
+// menu, on top of the Play button.
+TEST_F(TutorialFrameworkTest, TheFadeTakesTheTapsOutsideTheLiftedElement) {
+    UIController::ShowPage<UIMainMenu>();
+    RunFor(0.5f);
+    engine::GameObject* lifted = Find("Main Menu/Bottom Panel/Weapon Tab");
+    engine::GameObject* other = Find("Main Menu/Bottom Panel/Character Tab");
+    int liftedClicks = 0;
+    int otherClicks = 0;
+    lifted->GetComponent<engine::Button>()->onClick().AddListener([&] { ++liftedClicks; });
+    other->GetComponent<engine::Button>()->onClick().AddListener([&] { ++otherClicks; });
+    const Vector2 liftedPoint = PointOf("Main Menu/Bottom Panel/Weapon Tab");
+    const Vector2 otherPoint = PointOf("Main Menu/Bottom Panel/Character Tab");
+    // What a tap at a point would press first.
+    const auto topAt = [](Vector2 at) -> engine::GameObject* {
+        engine::PointerEventData pointer;
+        pointer.position = at;
+        std::vector<engine::RaycastResult> hits;
+        engine::EventSystem::current()->RaycastAll(pointer, hits);
+        return hits.empty() ? nullptr : hits.front().gameObject.Get();
+    };
+    const auto within = [](engine::GameObject* hit, engine::GameObject* element) {
+        for (engine::Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent()) {
+            if (t == element->transform()) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(within(topAt(otherPoint), other)) << "the page takes its taps while nothing is lifted";
+
+    TutorialCanvasController::ActivateTutorialCanvas(static_cast<engine::RectTransform*>(lifted->transform()), false, true);
+    RunFor(0.5f);
+    EXPECT_FALSE(within(topAt(otherPoint), other));
+    TapAt(otherPoint);
+    EXPECT_EQ(otherClicks, 0);
+    TapAt(liftedPoint);
+    EXPECT_EQ(liftedClicks, 1);
 }
 
 TEST_F(TutorialFrameworkTest, LabelsComeFromAGrowingPoolAndFollowTheirParent) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Enum.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -88,6 +89,24 @@ TEST(Guns, EachBulletDealsTheStageDamageTimesTheCharacterMultiplier) {
     ASSERT_FALSE(enemy->hits.empty());
     for (const auto& hit : enemy->hits) EXPECT_FLOAT_EQ(hit.damage, 4.0f);  // Rookie's multiplier is 1.0
     EXPECT_TRUE(game.player->IsCloseEnemyFound());
+}
+
+// Melee enemies fight pressed against the player: every gun of the content keeps hitting one there
+// as it hits one across the room, so no enemy can stand where the player cannot shoot it.
+TEST(Guns, EveryGunHitsAnEnemyAtArmsLengthAsWellAsOneFarther) {
+    const auto damageAt = [](WeaponType type, float distance) {
+        PlayerWorld game;
+        game.EquipWeapon(type, 1);
+        TestEnemy* enemy = game.AddEnemy({0, 0, distance}, 10000.0f);
+        game.world.RunFor(3.0f);
+        return enemy->TotalDamage();
+    };
+    for (WeaponType type : {WeaponType::Minigun, WeaponType::Shotgun, WeaponType::LavaLauncher, WeaponType::TeslaGun}) {
+        SCOPED_TRACE(engine::EnumToString(type));
+        const float far = damageAt(type, 3.0f);
+        EXPECT_GT(far, 0.0f);
+        EXPECT_GE(damageAt(type, 0.8f), 0.75f * far);
+    }
 }
 
 TEST(Guns, AWallInTheWayMarksTheTargetUnreachableAndNothingIsFired) {
