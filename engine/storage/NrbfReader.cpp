@@ -310,7 +310,7 @@ private:
         if (!inPlace) Register(id, NrbfValue::Object(&object));
         object.members.reserve(meta->names.size());
         for (std::size_t i = 0; i < meta->names.size(); ++i) {
-            object.members.emplace_back(meta->names[i], meta->types[i], NrbfValue());
+            object.members.push_back(NrbfMember{meta->names[i], meta->types[i], NrbfValue()});
             NrbfValue* slot = &object.members.back().value;
             if (meta->types[i].kind == NrbfBinaryType::Primitive)
                 *slot = Primitive(meta->types[i].primitive);
