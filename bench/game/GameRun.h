@@ -2,10 +2,8 @@
 // The whole game for the benchmarks of bench/game: the built-in content on a fresh data folder,
 // started from the build's first scene as the executable starts it, and stopped the way it quits.
 
-#include <filesystem>
-#include <string>
-
 #include "engine/core/TestWorld.h"
+#include "support/GameScene.h"
 
 namespace bench {
 
@@ -25,8 +23,9 @@ public:
     bool RunUntil(bool (*condition)(), int maxFrames);
 
 private:
-    std::filesystem::path folder_;
     engine::TestWorld world_{0};
+    // After the world, so that it goes first.
+    test_support::GameDataFolder folder_;
     bool started_ = false;
 };
 

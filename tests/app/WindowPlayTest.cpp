@@ -27,14 +27,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/storage/DataFolder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Game/Scripts/Enemy/BaseEnemyBehavior.h"
 #include "game/Game/Scripts/LevelSystem/ActiveRoom.h"
 #include "game/Game/Scripts/Player/CharacterBehaviour.h"
 #include "game/Modules/SaveModule/SaveController.h"
-#include "support/TestFolder.h"
+#include "support/GameScene.h"
 
 #if GAME_WITH_WINDOW
 #include "app/sdl/WindowFrontEnd.h"
@@ -157,7 +156,6 @@ class WindowPlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-        engine::DataFolder::SetPath(folder.Path());
         std::string error;
         window = WindowFrontEnd::Open({{}, true}, error);
         ASSERT_NE(window, nullptr) << error;
@@ -171,11 +169,9 @@ protected:
         engine::Engine::Get().Quit();
         Vornay::SaveController::WaitForWrites();
         engine::MainThread::Drain();
-        Vornay::SaveController::Reset();
         pilot.reset();
         window.reset();
         if (log) std::fclose(log);
-        engine::DataFolder::SetPath({});
     }
 
     // Frames until the condition holds after a frame (checked before the autopilot answers it);
@@ -197,8 +193,8 @@ protected:
         return shot;
     }
 
-    test_support::TestFolder folder;
     engine::TestWorld world{0};
+    test_support::GameDataFolder folder;
     std::unique_ptr<WindowFrontEnd> window;
     std::optional<autopilot::Autopilot> pilot;
     std::FILE* log = nullptr;

@@ -76,25 +76,9 @@ constexpr unsigned kSeed = 1;
 // Ten minutes of play: far more than a level within its deaths takes, so a run that never ends fails.
 constexpr int kMaxFrames = 36000;
 
-// Levels the autopilot does not finish yet, for a reason of its own rather than of the level (each
-// room's paths are checked in RoomNavigation). Remove an entry as soon as the autopilot plays it.
-struct KnownAutopilotGap {
-    LevelPlace place;
-    const char* reason;
-};
-constexpr KnownAutopilotGap kAutopilotGaps[] = {
-    {{0, 1}, "stands on a heal it cannot pick up at full health"},
-    {{0, 2}, "trades hits beside the bomber boss instead of keeping its distance"},
-    {{1, 1}, "stands on a heal it cannot pick up at full health"},
-    {{1, 2}, "trades hits beside the sniper boss instead of keeping its distance"},
-};
-
 // The executable plays the level headless through the input devices, from a save that stands at it.
 TEST_P(LevelsByAutopilot, CompletesTheLevelFromASaveAdvancedToIt) {
     const LevelPlace place = GetParam();
-    for (const KnownAutopilotGap& gap : kAutopilotGaps) {
-        if (gap.place.world == place.world && gap.place.level == place.level) GTEST_SKIP() << "autopilot: " << gap.reason;
-    }
     // A fresh save advanced to the level, as a player's earlier runs would have left it: nothing else
     // changed, so the first character plays with the minigun.
     test_support::GameDataFolder data;

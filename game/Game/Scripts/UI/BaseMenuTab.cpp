@@ -28,7 +28,10 @@ void BaseMenuTab::Initialise() {
     gamepadButton = GetComponent<UIGamepadButton>();
     rectTransform = dynamic_cast<engine::RectTransform*>(transform());
     FindPage();
-    if (engine::RectTransform* rect = rectTransform.Get()) defaultAnchoredPosition = rect->anchoredPosition();
+    if (engine::RectTransform* rect = rectTransform.Get()) {
+        defaultAnchoredPosition = rect->anchoredPosition();
+        defaultParent = rect->parent();
+    }
     isActive = true;
     if (engine::Button* b = button.Get(); b && !clickBound) {
         clickBound = true;
@@ -40,13 +43,18 @@ void BaseMenuTab::Initialise() {
 }
 
 void BaseMenuTab::KillMovement() {
-    // A bounce ends where it began: on the tutorial canvas that is not the default place.
     const bool bouncing = IsBouncing();
     TweenExtensions::KillActive(movementTweenCase);
     TweenExtensions::KillActive(colorCase);
     if (engine::RectTransform* rect = rectTransform.Get()) {
-        rect->SetAnchoredPosition(bouncing ? bounceBase : defaultAnchoredPosition);
+        // Lifted onto the tutorial canvas, a bounce ends where it began there.
+        rect->SetAnchoredPosition(bouncing && !IsUnderItsPanel() ? bounceBase : defaultAnchoredPosition);
     }
+}
+
+bool BaseMenuTab::IsUnderItsPanel() const {
+    const engine::RectTransform* rect = rectTransform.Get();
+    return !rect || rect->parent() == defaultParent.Get();
 }
 
 bool BaseMenuTab::IsBouncing() const { return movementTweenCase && movementTweenCase->IsActive(); }
@@ -67,9 +75,9 @@ void BaseMenuTab::OnWindowOpened() {
         BaseMenuTab* tab = self.Get();
         engine::RectTransform* rect = tab ? tab->rectTransform.Get() : nullptr;
         if (!rect) return;
-        // From where the tab stands now: a tab lifted onto the tutorial canvas has other anchors
-        // than under its panel.
-        tab->bounceBase = rect->anchoredPosition();
+        // From where the tab stands: lifted onto the tutorial canvas its anchors are not its
+        // panel's.
+        tab->bounceBase = tab->IsUnderItsPanel() ? tab->defaultAnchoredPosition : rect->anchoredPosition();
         auto bounce = std::make_shared<TabAnimation>(rect, tab->bounceBase + engine::Vector2(0.0f, BOUNCE_HEIGHT));
         bounce->SetDuration(BOUNCE_TIME);
         bounce->SetEasing(Ease::Type::QuadOutIn);

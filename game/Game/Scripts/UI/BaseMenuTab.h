@@ -44,6 +44,8 @@ public:
     [[nodiscard]] engine::RectTransform* RectTransform() const { return rectTransform.Get(); }
     [[nodiscard]] engine::Button* Button() const { return button.Get(); }
     [[nodiscard]] UIGamepadButton* GamepadButton() const { return gamepadButton.Get(); }
+    // Not lifted onto the tutorial canvas.
+    [[nodiscard]] bool IsUnderItsPanel() const;
     [[nodiscard]] bool IsActive() const { return isActive; }
     [[nodiscard]] bool IsBouncing() const;
 
@@ -68,6 +70,8 @@ private:
     std::shared_ptr<TweenCase> movementTweenCase;
     std::shared_ptr<TweenCase> colorCase;
     engine::Vector2 defaultAnchoredPosition;
+    // Where the tab sits in its panel; the default position is relative to it.
+    engine::Ref<engine::Transform> defaultParent;
     // Where the running bounce started.
     engine::Vector2 bounceBase;
     engine::Ref<engine::RectTransform> rectTransform;

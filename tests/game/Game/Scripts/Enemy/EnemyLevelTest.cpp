@@ -2,19 +2,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TestWorld.h"
-#include "engine/storage/DataFolder.h"
 #include "game/Game/Scripts/Enemy/EnemyController.h"
 #include "game/Game/Scripts/Enemy/Kinds/DemoEnemyBehavior.h"
 #include "game/Game/Scripts/LevelSystem/ActiveRoom.h"
 #include "game/Game/Scripts/LevelSystem/EnemyEntityData.h"
 #include "game/Game/Scripts/LevelSystem/ExitPointBehaviour.h"
 #include "game/Game/Scripts/LevelSystem/LevelController.h"
-#include "game/Game/Scripts/LevelSystem/LevelSave.h"
 #include "game/Game/Scripts/Player/CharacterBehaviour.h"
 #include "game/Game/Scripts/Player/EnemyDetector.h"
-#include "game/Modules/SaveModule/SaveController.h"
-#include "game/Modules/Tween/Tween.h"
-#include "support/TestFolder.h"
+#include "support/GameScene.h"
 
 using namespace Vornay;
 using engine::Vector3;
@@ -25,25 +21,13 @@ namespace {
 class EnemyLevelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::DataFolder::SetPath(folder.Path());
-        SaveController::Initialise(false);
-        SaveController::GetSaveObject<LevelSave>(LevelSave::SAVE_NAME)->LevelIndex = 1;
-        SaveController::Save(true);
-        SaveController::WaitForWrites();
-        world.Frame();
-        SaveController::Reset();
-        world.Create("Tween")->AddComponent<Tween>()->Initialise(300, 30, 0, false);
-        world.LoadScene("scenes/Game");
+        test_support::WriteLevelSave(world, 0, 1);
+        test_support::LoadGameScene(world);
         ASSERT_TRUE(world.RunUntil([] { return LevelController::IsLevelLoaded(); }, 10));
         LevelController::OnGameStarted(false);
         ASSERT_TRUE(world.RunUntil([] { return !ActiveRoom::GetAliveEnemies().empty(); }, 120));
         player = LevelController::GetCharacterBehaviour();
         ASSERT_NE(player, nullptr);
-    }
-    void TearDown() override {
-        SaveController::WaitForWrites();
-        SaveController::Reset();
-        engine::DataFolder::SetPath({});
     }
 
     static ExitPointBehaviour* Exit() {
@@ -51,8 +35,8 @@ protected:
         return exits.empty() ? nullptr : exits.front();
     }
 
-    test_support::TestFolder folder;
     engine::TestWorld world;
+    test_support::GameDataFolder dataFolder;  // after the world, so it goes first
     CharacterBehaviour* player = nullptr;
 };
 

@@ -598,6 +598,13 @@ TEST_F(GameScreensScenarioTest, EarnedCoinsLeadTheCharacterTutorialToThePurchase
     EXPECT_FALSE(TutorialCanvasController::IsActive());
     EXPECT_EQ(panel->transform()->parent(),
               UIController::GetPage<UICharactersPanel>()->transform()->Find("Background/Scroll/Viewport/Content"));
+    // Back on the menu, the tab is in its row again.
+    Tap("Characters/Background/Back Button");
+    ASSERT_TRUE(WaitForPage<UIMainMenu>());
+    world.RunFor(1.0f);
+    EXPECT_EQ(tab->parent(), Element("Main Menu/Bottom Panel"));
+    EXPECT_EQ(engine::RectTransformUtility::RectToScreenPoint(tab).y,
+              engine::RectTransformUtility::RectToScreenPoint(menu->WeaponTab()->RectTransform()).y);
 }
 
 TEST_F(GameScreensScenarioTest, DeathOpensGameOverAndItsContinueReplaysTheLevelFromTheMenu) {
