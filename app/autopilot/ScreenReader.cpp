@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DistanceFieldText.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 
 namespace autopilot {
@@ -92,7 +94,14 @@ engine::RectTransform* ScreenReader::TappableButton(GameObject* go) {
     if (!go || !go->activeInHierarchy() || Alpha(go) < kShownAlpha) return nullptr;
     auto* button = go->GetComponent<engine::Button>();
     if (!button || !button->isActiveAndEnabled() || !button->IsInteractable()) return nullptr;
-    return dynamic_cast<engine::RectTransform*>(go->transform());
+    auto* rect = dynamic_cast<engine::RectTransform*>(go->transform());
+    // A finger can only press what lies on the screen.
+    const engine::Vector2 at = rect ? engine::RectTransformUtility::RectToScreenPoint(rect) : engine::Vector2::zero;
+    if (!rect || at.x < 0.0f || at.y < 0.0f || at.x > static_cast<float>(engine::Screen::width()) ||
+        at.y > static_cast<float>(engine::Screen::height())) {
+        return nullptr;
+    }
+    return rect;
 }
 
 std::string ScreenReader::Text(const GameObject* page, std::string_view path) {

@@ -25,7 +25,8 @@ public:
     [[nodiscard]] static std::vector<engine::GameObject*> ShownPages(const std::vector<std::string_view>& names);
     // The element at `path` below `page` when it is active and not faded out.
     [[nodiscard]] static engine::GameObject* ShownElement(const engine::GameObject* page, std::string_view path);
-    // The button at `path` when a tap on it would press it: shown, interactable and opaque.
+    // The button at `path` when a tap on it would press it: shown, interactable, opaque and on the
+    // screen.
     [[nodiscard]] static engine::RectTransform* TappableButton(const engine::GameObject* page, std::string_view path);
     [[nodiscard]] static engine::RectTransform* TappableButton(engine::GameObject* button);
     // The text of the label at `path` (empty when there is none).

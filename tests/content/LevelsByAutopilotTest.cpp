@@ -10,8 +10,6 @@
 #include "support/GameRun.h"
 #include "support/GameScene.h"
 
-using namespace Vornay;
-
 namespace {
 
 // One authored level: where it stands in the catalogue.

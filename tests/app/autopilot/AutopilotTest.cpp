@@ -200,6 +200,14 @@ TEST_P(TapTest, OnlyShownInteractableOpaqueButtonsAreTappable) {
     EXPECT_EQ(ScreenReader::ShownElement(page, "Content/Level"), nullptr);
     content->gameObject()->GetComponent<CanvasGroup>()->SetAlpha(1.0f);
 
+    auto* claim = static_cast<RectTransform*>(left.button->transform());
+    const Vector2 was = claim->anchoredPosition();
+    claim->SetAnchoredPosition(was + Vector2(0, -3000));  // pushed below the screen
+    world.Frame();
+    EXPECT_EQ(ScreenReader::TappableButton(page, "Content/Claim Button"), nullptr);
+    claim->SetAnchoredPosition(was);
+    world.Frame();
+
     canvas->SetEnabled(false);  // a page is up only while its canvas is drawn
     EXPECT_EQ(ScreenReader::ShownPage("Complete"), nullptr);
 }

@@ -63,6 +63,8 @@ public:
     // Also ends the gameplay state, so leaving from the pause panel leaves nothing running.
     static void UnloadLevel();
     [[nodiscard]] static bool DoesNextRoomExist();
+    // True when an exit of the loaded room is open.
+    [[nodiscard]] static bool IsAnyExitOpen();
     [[nodiscard]] static std::string GetCurrentAreaText();
     // Integer parts, the remainder on the last; empty for partsAmount 0 or less.
     [[nodiscard]] static std::vector<int> SplitIntEqually(int value, int partsAmount);
@@ -105,7 +107,6 @@ public:
 private:
     static void RefreshCoinText();
     static void EnterLoadedRoom();
-    [[nodiscard]] static bool IsAnyExitOpen();
     [[nodiscard]] static int SavedWorldIndex();
     [[nodiscard]] static int SavedLevelIndex();
 

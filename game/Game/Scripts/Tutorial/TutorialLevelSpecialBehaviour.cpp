@@ -100,15 +100,8 @@ void TutorialLevelSpecialBehaviour::DisableCurrentArrow() {
     arrowCase.reset();
 }
 
-bool TutorialLevelSpecialBehaviour::IsExitOpen() {
-    for (ExitPointBehaviour* exit : ActiveRoom::ExitPoints()) {
-        if (exit && exit->IsExitActivated()) return true;
-    }
-    return false;
-}
-
 void TutorialLevelSpecialBehaviour::TryOpenExit() {
-    if (!IsExitOpen()) LevelController::ActivateExit();
+    if (!LevelController::IsAnyExitOpen()) LevelController::ActivateExit();
 }
 
 void TutorialLevelSpecialBehaviour::OnEnemyDied(BaseEnemyBehavior* enemy) {

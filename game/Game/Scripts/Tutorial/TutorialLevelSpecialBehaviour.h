@@ -54,7 +54,6 @@ private:
     void SubscribeToExit();
     void UnsubscribeAll();
     void DisableCurrentArrow();
-    static bool IsExitOpen();
     static void TryOpenExit();
 
     engine::Ref<engine::Transform> finishPointTransform;

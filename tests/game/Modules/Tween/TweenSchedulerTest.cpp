@@ -514,3 +514,61 @@ TEST(TweenReset, WorldResetEmptiesThePhasesAndForgetsTheScheduler) {
         EXPECT_TRUE(Tween::GetPhase(m)->tweens.empty());
     }
 }
+
+// Float cases are stepped from a record beside their slot: what a caller changes or reads on the
+// case while it runs must reach, and come from, that record.
+TEST_F(TweenScheduler, FloatCaseChangedWhileRunningStepsWithTheChangeAndReportsItsProgress) {
+    std::vector<float> values;
+    auto c = Tween::DoFloat(0.0f, 8.0f, 1.0f, [&](float v) { values.push_back(v); });
+    Frame();
+    EXPECT_FLOAT_EQ(c->State(), 0.25f);
+    c->SetDuration(0.5f);  // now half a unit of progress per step
+    Frame();
+    EXPECT_FLOAT_EQ(c->State(), 0.75f);
+    c->Pause();
+    Frame();
+    Tween::Resume(UpdateMethod::PerFrame);
+    c->SetDelay(0.25f);  // restarts the delay spent: one step held
+    Frame();
+    EXPECT_FLOAT_EQ(c->CurrentDelay(), 0.25f);
+    EXPECT_FLOAT_EQ(c->State(), 0.75f);
+    c->Reset();
+    c->SetEasing(Ease::Type::QuadIn);
+    Frame();
+    EXPECT_FLOAT_EQ(c->State(), 0.5f);
+    EXPECT_FALSE(c->IsCompleted());
+    c->Complete();
+    EXPECT_TRUE(c->IsCompleted());
+    Frame();
+    EXPECT_FALSE(c->IsActive());
+    EXPECT_FLOAT_EQ(c->State(), 1.5f);  // the last step's progress, kept after the case left its slot
+    // The completed case steps once more (eased 1.5) before its end value.
+    EXPECT_EQ(values, (std::vector<float>{2.0f, 6.0f, 2.0f, 18.0f, 8.0f}));
+}
+
+TEST_F(TweenScheduler, FloatCallbackThatGrowsThePhaseOrKillsItsCaseIsSafe) {
+    scheduler->Initialise(2, 2, 2, false);
+    std::vector<float> grown;
+    std::shared_ptr<TweenCase> self;
+    int selfCalls = 0;
+    auto grower = Tween::DoFloat(0.0f, 4.0f, 1.0f, [&](float v) {
+        // The first step starts enough cases to move every slot record.
+        if (grown.empty()) {
+            for (int i = 0; i < 60; ++i) Tween::DoFloat(0.0f, 1.0f, 10.0f, [](float) {});
+        }
+        grown.push_back(v);
+    });
+    self = Tween::DoFloat(0.0f, 1.0f, 0.25f, [&](float) {
+        ++selfCalls;
+        self->Kill();
+    });
+    int completed = 0;
+    self->OnComplete([&] { ++completed; });
+    Frame();
+    Frame();
+    EXPECT_EQ(grown, (std::vector<float>{1.0f, 2.0f}));
+    EXPECT_EQ(selfCalls, 1);  // killed in its completing step: no end step, no event
+    EXPECT_EQ(completed, 0);
+    EXPECT_FALSE(self->IsActive());
+    EXPECT_EQ(PerFramePhase().tweensCount, 61);
+}
