@@ -182,6 +182,22 @@ protected:
     static float GroundDistance(const engine::Vector3& a, const engine::Vector3& b) {
         return engine::Vector2(a.x - b.x, a.z - b.z).magnitude();
     }
+    // Walks toward the enemy until it is close enough for the gun, then stands and lets it work.
+    void Approach(const BaseEnemyBehavior& enemy) {
+        const CharacterBehaviour* player = CharacterBehaviour::GetBehaviour();
+        if (player && GroundDistance(player->transform()->position(), enemy.transform()->position()) > 3.5f) {
+            SteerToward(enemy.transform()->position());
+        } else {
+            Release();
+        }
+    }
+    // Reports a room the player is alive in but never left.
+    static void ExpectLeft(bool left, int room) {
+        if (!left && !CharacterBehaviour::IsDead()) {
+            ADD_FAILURE() << "room " << room << " not left: " << ActiveRoom::ExitPoints().size() << " exits, "
+                          << ActiveRoom::GetAliveEnemies().size() << " enemies alive, the player at " << PlayerAt();
+        }
+    }
     // Walks up to the enemy until the gun brings it down; false if it still stands.
     bool KillEnemy(BaseEnemyBehavior* enemy, int maxFrames = 1800) {
         engine::Ref<BaseEnemyBehavior> target = enemy;
@@ -190,12 +206,7 @@ protected:
                 BaseEnemyBehavior* e = target.Get();
                 if (!e || e->IsDead()) return true;
                 if (CharacterBehaviour::IsDead()) return false;
-                const CharacterBehaviour* player = CharacterBehaviour::GetBehaviour();
-                if (player && GroundDistance(player->transform()->position(), e->transform()->position()) > 3.5f) {
-                    SteerToward(e->transform()->position());
-                } else {
-                    Release();
-                }
+                Approach(*e);
                 return false;
             },
             maxFrames);
@@ -214,10 +225,7 @@ protected:
             },
             maxFrames);
         Release();
-        if (!left && !CharacterBehaviour::IsDead()) {
-            ADD_FAILURE() << "room " << room << " not left: " << ActiveRoom::ExitPoints().size() << " exits, "
-                          << ActiveRoom::GetAliveEnemies().size() << " enemies alive, the player at " << PlayerAt();
-        }
+        ExpectLeft(left, room);
         return left;
     }
 
@@ -253,13 +261,7 @@ protected:
                 if (CharacterBehaviour::IsDead()) return false;
                 const CharacterBehaviour* player = CharacterBehaviour::GetBehaviour();
                 if (BaseEnemyBehavior* enemy = NextEnemy()) {
-                    // Close enough for the gun, the player stands and lets it work.
-                    if (player &&
-                        GroundDistance(player->transform()->position(), enemy->transform()->position()) > 3.5f) {
-                        SteerToward(enemy->transform()->position());
-                    } else {
-                        Release();
-                    }
+                    Approach(*enemy);
                 } else if (!ActiveRoom::ExitPoints().empty()) {
                     SteerToward(ActiveRoom::ExitPoints().front()->transform()->position());
                 } else if (player) {
@@ -270,10 +272,7 @@ protected:
             },
             maxFrames);
         Release();
-        if (!left && !CharacterBehaviour::IsDead()) {
-            ADD_FAILURE() << "room " << room << " not left: " << ActiveRoom::ExitPoints().size() << " exits, "
-                          << ActiveRoom::GetAliveEnemies().size() << " enemies alive, the player at " << PlayerAt();
-        }
+        ExpectLeft(left, room);
         return left && !CharacterBehaviour::IsDead();
     }
     // Plays the rooms of the level until it ends; false if the player died first.
