@@ -1,7 +1,10 @@
 #include "game/Modules/Tween/Tween.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -23,6 +26,46 @@ Tween::Phase phases[3] = {Tween::Phase("update"), Tween::Phase("fixed"), Tween::
 // pass is over, because one of them may be the case whose step is on the stack.
 int passDepth = 0;
 std::vector<std::shared_ptr<TweenCase>> releasedDuringPass;
+
+// Float records in chunks that never move, so a record whose callback is running stays where it
+// is whatever the callback starts; released records are reused.
+class FloatRecordPool {
+public:
+    TweenFloatRecord* Acquire() {
+        if (!released.empty()) {
+            TweenFloatRecord* record = released.back();
+            released.pop_back();
+            return record;
+        }
+        if (used == chunks.size() * kChunkLength) chunks.push_back(std::make_unique<TweenFloatRecord[]>(kChunkLength));
+        TweenFloatRecord* record = &chunks[used / kChunkLength][used % kChunkLength];
+        ++used;
+        return record;
+    }
+
+    void Release(TweenFloatRecord* record) {
+        // The callback's captures are destroyed last: their destructors may start or drop cases.
+        std::function<void(float)> callback;
+        callback.swap(record->callback);
+        *record = TweenFloatRecord{};
+        released.push_back(record);
+    }
+
+private:
+    static constexpr std::size_t kChunkLength = 512;
+    std::vector<std::unique_ptr<TweenFloatRecord[]>> chunks;
+    std::size_t used = 0;
+    std::vector<TweenFloatRecord*> released;
+};
+
+FloatRecordPool floatRecordPool;
+// Records detached during a pass: one of them may hold the callback on the stack.
+std::vector<TweenFloatRecord*> recordsDetachedDuringPass;
+
+void ReleaseRecordsDetachedDuringPass() {
+    for (TweenFloatRecord* record : recordsDetachedDuringPass) floatRecordPool.Release(record);
+    recordsDetachedDuringPass.clear();
+}
 
 // Progress gained by one step. A duration of 0 or less (or NaN) completes in the first pass in
 // which time advances.
@@ -76,7 +119,7 @@ void Tween::Initialise(int tweensUpdateCount, int tweensPhysicsStepCount, int tw
         Phase& phase = phases[i];
         // Cases started before the scheduler existed keep their slots.
         const int length = std::max({capacities[i], phase.maxActiveLookupID + 1, 0});
-        phase.tweens.resize(static_cast<std::size_t>(length));
+        ResizeSlots(phase, static_cast<std::size_t>(length));
     }
     systemLogs = systemLogs_;
 }
@@ -89,11 +132,53 @@ Tween::Phase* Tween::PhaseOf(UpdateMethod phase) {
 
 const Tween::Phase* Tween::GetPhase(UpdateMethod phase) { return PhaseOf(phase); }
 
+void Tween::ResizeSlots(Phase& phase, std::size_t length) {
+    phase.tweens.resize(length);
+    phase.floatRecords.resize(length, nullptr);
+}
+
+void Tween::AttachFloatRecord(TweenCase& tweenCase) {
+    auto& source = static_cast<SystemTweenCases::Float&>(tweenCase);
+    TweenFloatRecord* record = floatRecordPool.Acquire();
+    record->owner = &tweenCase;
+    record->SetEasing(tweenCase.easeFunction.get());
+    record->callback = std::move(source.callback);
+    record->state = tweenCase.state;
+    record->currentDelay = tweenCase.currentDelay;
+    record->delay = tweenCase.delay;
+    record->SetDuration(tweenCase.duration);
+    record->startValue = source.startValue;
+    record->resultValue = source.resultValue;
+    record->Set(TweenFloatRecord::NoCallback, !record->callback);
+    record->Set(TweenFloatRecord::Completed, tweenCase.isCompleted);
+    record->Set(TweenFloatRecord::Active, tweenCase.isActive);
+    record->Set(TweenFloatRecord::Paused, tweenCase.isPaused);
+    record->Set(TweenFloatRecord::Unscaled, tweenCase.isUnscaled);
+    record->RefreshDelayed();
+    tweenCase.floatRecord = record;
+}
+
+void Tween::DetachFloatRecord(TweenCase& tweenCase) {
+    TweenFloatRecord* record = tweenCase.floatRecord;
+    if (!record) return;
+    tweenCase.state = record->state;
+    tweenCase.currentDelay = record->currentDelay;
+    tweenCase.isCompleted = record->Has(TweenFloatRecord::Completed);
+    tweenCase.floatRecord = nullptr;
+    record->owner = nullptr;
+    record->Set(TweenFloatRecord::Active, false);
+    if (passDepth > 0) {
+        recordsDetachedDuringPass.push_back(record);
+    } else {
+        floatRecordPool.Release(record);
+    }
+}
+
 void Tween::AddTween(const std::shared_ptr<TweenCase>& tweenCase, UpdateMethod method) {
     if (!tweenCase) return;
     if (Phase* phase = PhaseOf(method)) {
         if (phase->tweensCount >= static_cast<int>(phase->tweens.size())) {
-            phase->tweens.resize(phase->tweens.size() + kGrowthStep);
+            ResizeSlots(*phase, phase->tweens.size() + kGrowthStep);
             engine::Debug::LogWarning(std::string("[Tween]: The amount of the tweens (") + phase->name +
                                       ") was adjusted. Current size - " + std::to_string(phase->tweens.size()) +
                                       ". Change the default amount to prevent performance leak!");
@@ -104,6 +189,8 @@ void Tween::AddTween(const std::shared_ptr<TweenCase>& tweenCase, UpdateMethod m
         tweenCase->activeID = slot;
         phase->maxActiveLookupID = slot;
         phase->tweens[static_cast<std::size_t>(slot)] = tweenCase;
+        if (tweenCase->isFloatCase) AttachFloatRecord(*tweenCase);
+        phase->floatRecords[static_cast<std::size_t>(slot)] = tweenCase->floatRecord;
         phase->hasActiveTweens = true;
         ++phase->tweensCount;
     }
@@ -120,9 +207,51 @@ void Tween::RunPass(Phase& phase, float scaledStep, float unscaledStep) {
     if (phase.requiresActiveReorganization) Reorganize(phase);
 
     const bool timeStopped = engine::Time::timeScale() == 0.0f;
+    // While time stands still no record takes the common step (no flags match this).
+    const std::uint8_t commonStep = timeStopped ? 0xFF : TweenFloatRecord::Active;
     ++passDepth;
-    // The count is re-read every step: a case started during the pass is stepped in it too.
-    for (int i = 0; i < phase.tweensCount && i < static_cast<int>(phase.tweens.size()); ++i) {
+    // The count is re-read every step: a case started during the pass is stepped in it too. The
+    // slots always cover the count.
+    for (int i = 0; i < phase.tweensCount; ++i) {
+        if (TweenFloatRecord* r = phase.floatRecords[static_cast<std::size_t>(i)]) {
+            // The step below, read from the record alone.
+            try {
+                if ((r->flags & TweenFloatRecord::kCommonStepMask) == commonStep) [[likely]] {
+                    r->state += std::min(scaledStep / r->duration, 1.0f);
+                    if (r->state >= 1.0f) r->Set(TweenFloatRecord::Completed, true);
+                    r->callback(r->startValue + (r->resultValue - r->startValue) * r->state);
+                } else {
+                    const std::uint8_t flags = r->flags;
+                    if ((flags & (TweenFloatRecord::Active | TweenFloatRecord::Paused)) != TweenFloatRecord::Active) {
+                        continue;
+                    }
+                    const bool unscaled = (flags & TweenFloatRecord::Unscaled) != 0;
+                    if (!unscaled && timeStopped) continue;
+                    const float step = unscaled ? unscaledStep : scaledStep;
+
+                    if (flags & TweenFloatRecord::Delayed) {
+                        r->currentDelay += step;
+                        r->RefreshDelayed();
+                    } else {
+                        r->state += ProgressStep(step, r->duration);
+                        if (r->state >= 1.0f) r->Set(TweenFloatRecord::Completed, true);
+                        if (r->callback) {
+                            const float p = r->easing ? r->easing->Interpolate(r->state) : r->state;
+                            r->callback(r->startValue + (r->resultValue - r->startValue) * p);
+                        }
+                    }
+                }
+
+                // A case killed during its own step does not complete; a released record is inactive.
+                constexpr std::uint8_t kFinished = TweenFloatRecord::Completed | TweenFloatRecord::Active;
+                if ((r->flags & kFinished) == kFinished) [[unlikely]] Finish(*r->owner);
+            } catch (...) {
+                engine::detail::ReportCallbackException("tween case", std::current_exception());
+                if (TweenCase* c = r->owner) c->KillCase();
+            }
+            continue;
+        }
+
         TweenCase* c = phase.tweens[static_cast<std::size_t>(i)].get();
         if (!c) continue;
         try {
@@ -147,11 +276,7 @@ void Tween::RunPass(Phase& phase, float scaledStep, float unscaledStep) {
             }
 
             // A case killed during its own step does not complete.
-            if (c->isCompleted && c->isActive) {
-                c->DefaultComplete();
-                if (!c->tweenCompleted.Empty()) c->tweenCompleted.Invoke();
-                c->KillCase();
-            }
+            if (c->isCompleted && c->isActive) Finish(*c);
         } catch (...) {
             engine::detail::ReportCallbackException("tween case", std::current_exception());
             c->KillCase();
@@ -160,7 +285,16 @@ void Tween::RunPass(Phase& phase, float scaledStep, float unscaledStep) {
     --passDepth;
 
     RemoveKilled(phase);
-    if (passDepth == 0) releasedDuringPass.clear();
+    if (passDepth == 0) {
+        ReleaseRecordsDetachedDuringPass();
+        releasedDuringPass.clear();
+    }
+}
+
+void Tween::Finish(TweenCase& tweenCase) {
+    tweenCase.DefaultComplete();
+    if (!tweenCase.tweenCompleted.Empty()) tweenCase.tweenCompleted.Invoke();
+    tweenCase.KillCase();
 }
 
 void Tween::RemoveKilled(Phase& phase) {
@@ -181,6 +315,8 @@ void Tween::RemoveKilled(Phase& phase) {
         if (phase.reorganizeFromID == -1 || phase.reorganizeFromID > slot) phase.reorganizeFromID = slot;
         --phase.tweensCount;
         phase.hasActiveTweens = phase.tweensCount > 0;
+        DetachFloatRecord(*c);
+        phase.floatRecords[static_cast<std::size_t>(slot)] = nullptr;
         DropSlot(phase.tweens[static_cast<std::size_t>(slot)]);
     }
     killing.clear();
@@ -205,6 +341,8 @@ void Tween::Reorganize(Phase& phase) {
                 phase.maxActiveLookupID = target;
                 phase.tweens[static_cast<std::size_t>(target)] = std::move(slot);
                 slot.reset();
+                phase.floatRecords[static_cast<std::size_t>(target)] = phase.floatRecords[static_cast<std::size_t>(i)];
+                phase.floatRecords[static_cast<std::size_t>(i)] = nullptr;
             } else {
                 ++gap;
             }
@@ -222,11 +360,11 @@ void Tween::ForEachLive(Phase& phase, void (*action)(TweenCase&)) {
 }
 
 void Tween::Pause(UpdateMethod tweenType) {
-    if (Phase* phase = PhaseOf(tweenType)) ForEachLive(*phase, [](TweenCase& c) { c.isPaused = true; });
+    if (Phase* phase = PhaseOf(tweenType)) ForEachLive(*phase, [](TweenCase& c) { c.SetPausedFlag(true); });
 }
 
 void Tween::Resume(UpdateMethod tweenType) {
-    if (Phase* phase = PhaseOf(tweenType)) ForEachLive(*phase, [](TweenCase& c) { c.isPaused = false; });
+    if (Phase* phase = PhaseOf(tweenType)) ForEachLive(*phase, [](TweenCase& c) { c.SetPausedFlag(false); });
 }
 
 void Tween::Remove(UpdateMethod tweenType) {
@@ -254,6 +392,7 @@ void Tween::DestroyObject() {
             slot->isKilling = true;
             slot->activeID = -1;
             slot->tweenCompleted.Clear();
+            DetachFloatRecord(*slot);
             DropSlot(slot);
         }
         phase.tweensCount = 0;
@@ -262,6 +401,7 @@ void Tween::DestroyObject() {
         phase.reorganizeFromID = -1;
         phase.maxActiveLookupID = -1;
         phase.killingTweens.clear();
+        std::fill(phase.floatRecords.begin(), phase.floatRecords.end(), nullptr);
     }
 }
 
@@ -271,7 +411,10 @@ void Tween::ResetAll() {
         phase.framesCount = 0;
         phase.tweens.clear();
         phase.tweens.shrink_to_fit();
+        phase.floatRecords.clear();
+        phase.floatRecords.shrink_to_fit();
     }
+    if (passDepth == 0) ReleaseRecordsDetachedDuringPass();
     releasedDuringPass.clear();
     instance.Reset();
     activeTweenCaseCollection.reset();

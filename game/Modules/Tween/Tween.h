@@ -29,6 +29,8 @@ public:
         const char* name;                                // "update", "fixed", "late" in warnings
         int framesCount = 0;                             // passes run so far, idle ones included
         std::vector<std::shared_ptr<TweenCase>> tweens;  // the slots; the length is the capacity
+        // Beside each slot, the record of the float case in it; null for other cases.
+        std::vector<TweenFloatRecord*> floatRecords;
         int tweensCount = 0;                             // started, not yet removed cases
         bool hasActiveTweens = false;
         bool requiresActiveReorganization = false;
@@ -102,6 +104,10 @@ private:
     static void QueueRemoval(TweenCase* tweenCase);
     static Phase* PhaseOf(UpdateMethod phase);
     static void RunPass(Phase& phase, float scaledStep, float unscaledStep);
+    static void Finish(TweenCase& tweenCase);
+    static void ResizeSlots(Phase& phase, std::size_t length);
+    static void AttachFloatRecord(TweenCase& tweenCase);
+    static void DetachFloatRecord(TweenCase& tweenCase);
     static void Reorganize(Phase& phase);
     static void RemoveKilled(Phase& phase);
     static void ForEachLive(Phase& phase, void (*action)(TweenCase&));

@@ -31,16 +31,23 @@ std::shared_ptr<TweenCase> TweenCase::StartTween() {
 std::shared_ptr<TweenCase> TweenCase::SetDelay(float delay_) {
     delay = delay_;
     currentDelay = 0.0f;
+    if (floatRecord) {
+        floatRecord->delay = delay;
+        floatRecord->currentDelay = 0.0f;
+        floatRecord->RefreshDelayed();
+    }
     return Self();
 }
 
 std::shared_ptr<TweenCase> TweenCase::SetDuration(float duration_) {
     duration = duration_;
+    if (floatRecord) floatRecord->SetDuration(duration);
     return Self();
 }
 
 std::shared_ptr<TweenCase> TweenCase::SetUnscaledMode(bool isUnscaled_) {
     isUnscaled = isUnscaled_;
+    if (floatRecord) floatRecord->Set(TweenFloatRecord::Unscaled, isUnscaled);
     return Self();
 }
 
@@ -57,6 +64,7 @@ std::shared_ptr<TweenCase> TweenCase::SetUpdateMethod(UpdateMethod method) {
 
 std::shared_ptr<TweenCase> TweenCase::SetEasing(Ease::Type type) {
     easeFunction = Ease::GetFunction(type);
+    if (floatRecord) floatRecord->SetEasing(easeFunction.get());
     return Self();
 }
 
@@ -65,12 +73,16 @@ std::shared_ptr<TweenCase> TweenCase::SetCurveEasing(const engine::AnimationCurv
         engine::Debug::LogError("[Tween]: Curve easing without keys is ignored!");
     } else {
         easeFunction = std::make_shared<AnimationCurveEasingFunction>(curve);
+        if (floatRecord) floatRecord->SetEasing(easeFunction.get());
     }
     return Self();
 }
 
 std::shared_ptr<TweenCase> TweenCase::SetCustomEasing(std::shared_ptr<Ease::IEasingFunction> easing) {
-    if (easing) easeFunction = std::move(easing);
+    if (easing) {
+        easeFunction = std::move(easing);
+        if (floatRecord) floatRecord->SetEasing(easeFunction.get());
+    }
     return Self();
 }
 
@@ -83,6 +95,7 @@ void TweenCase::KillCase() {
     if (isKilling) return;
     isActive = false;
     isKilling = true;
+    if (floatRecord) floatRecord->Set(TweenFloatRecord::Active, false);
     // A case that never took a slot has nothing to remove.
     if (activeID >= 0) Tween::QueueRemoval(this);
 }
@@ -92,10 +105,24 @@ std::shared_ptr<TweenCase> TweenCase::Kill() {
     return Self();
 }
 
+void TweenCase::SetPausedFlag(bool paused) {
+    isPaused = paused;
+    if (floatRecord) floatRecord->Set(TweenFloatRecord::Paused, paused);
+}
+
+void TweenCase::Reset() {
+    state = 0.0f;
+    if (floatRecord) floatRecord->state = 0.0f;
+}
+
 void TweenCase::MarkCompleted() {
-    isPaused = false;
+    SetPausedFlag(false);
     isCompleted = true;
     state = 1.0f;
+    if (floatRecord) {
+        floatRecord->Set(TweenFloatRecord::Completed, true);
+        floatRecord->state = 1.0f;
+    }
 }
 
 std::shared_ptr<TweenCase> TweenCase::Complete() {
@@ -104,12 +131,12 @@ std::shared_ptr<TweenCase> TweenCase::Complete() {
 }
 
 std::shared_ptr<TweenCase> TweenCase::Pause() {
-    isPaused = true;
+    SetPausedFlag(true);
     return Self();
 }
 
 std::shared_ptr<TweenCase> TweenCase::Resume() {
-    isPaused = false;
+    SetPausedFlag(false);
     return Self();
 }
 

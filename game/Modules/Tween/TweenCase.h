@@ -14,6 +14,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "game/Modules/Tween/Easing/CustomEasingFunction.h"
 #include "game/Modules/Tween/Easing/Ease.h"
+#include "game/Modules/Tween/TweenFloatRecord.h"
 #include "game/Modules/Tween/UpdateMethod.h"
 #include "game/Scripts/Utils/SimpleCallback.h"
 
@@ -52,7 +53,7 @@ public:
     std::shared_ptr<TweenCase> Complete();
     std::shared_ptr<TweenCase> Pause();
     std::shared_ptr<TweenCase> Resume();
-    void Reset() { state = 0.0f; }
+    void Reset();
 
     [[nodiscard]] float Interpolate(float p) const {
         const Ease::IEasingFunction* f = easeFunction.get();
@@ -66,14 +67,14 @@ public:
     [[nodiscard]] int ActiveID() const { return activeID; }
     // True from the start until the case is killed.
     [[nodiscard]] bool IsActive() const { return isActive; }
-    [[nodiscard]] float CurrentDelay() const { return currentDelay; }
+    [[nodiscard]] float CurrentDelay() const { return floatRecord ? floatRecord->currentDelay : currentDelay; }
     [[nodiscard]] float Delay() const { return delay; }
-    [[nodiscard]] float State() const { return state; }
+    [[nodiscard]] float State() const { return floatRecord ? floatRecord->state : state; }
     [[nodiscard]] UpdateMethod GetUpdateMethod() const { return updateMethod; }
     [[nodiscard]] float Duration() const { return duration; }
     [[nodiscard]] bool IsPaused() const { return isPaused; }
     [[nodiscard]] bool IsUnscaled() const { return isUnscaled; }
-    [[nodiscard]] bool IsCompleted() const { return isCompleted; }
+    [[nodiscard]] bool IsCompleted() const { return floatRecord ? floatRecord->Has(TweenFloatRecord::Completed) : isCompleted; }
     [[nodiscard]] bool IsKilling() const { return isKilling; }
     [[nodiscard]] engine::GameObject* ParentObject() const { return parentObject.Get(); }
     [[nodiscard]] const std::shared_ptr<Ease::IEasingFunction>& EaseFunction() const { return easeFunction; }
@@ -96,6 +97,9 @@ protected:
     bool isKilling = false;
     // False for cases whose Validate always holds (they animate no object): the pass skips the call.
     bool needsValidation = true;
+    // Set by float cases: once started they run from a record the scheduler keeps.
+    bool isFloatCase = false;
+    TweenFloatRecord* floatRecord = nullptr;
     std::shared_ptr<Ease::IEasingFunction> easeFunction;
     SimpleEvent tweenCompleted;
     engine::Ref<engine::GameObject> parentObject;
@@ -103,6 +107,7 @@ protected:
 private:
     friend class Tween;
     void KillCase();
+    void SetPausedFlag(bool paused);
 
     int activeID = -1;
     bool isActive = false;

@@ -32,14 +32,15 @@ void SystemTweenCases::NextFrameCase::DefaultComplete() {
 SystemTweenCases::Float::Float(float startValue_, float resultValue_, TweenFloatCallback callback_)
     : startValue(startValue_), resultValue(resultValue_), callback(std::move(callback_)) {
     needsValidation = false;
+    isFloatCase = true;
 }
 
 void SystemTweenCases::Float::Invoke(float) {
-    if (callback) callback(startValue + (resultValue - startValue) * Interpolate(state));
+    if (const TweenFloatCallback& f = Callback()) f(startValue + (resultValue - startValue) * Interpolate(State()));
 }
 
 void SystemTweenCases::Float::DefaultComplete() {
-    if (callback) callback(resultValue);
+    if (const TweenFloatCallback& f = Callback()) f(resultValue);
 }
 
 SystemTweenCases::ColorCase::ColorCase(engine::Color startValue_, engine::Color resultValue_,

@@ -54,6 +54,11 @@ public:
         void DefaultComplete() override;
 
     private:
+        friend class Tween;  // moves the callback into the case's record when it starts
+        [[nodiscard]] const TweenFloatCallback& Callback() const {
+            return floatRecord ? floatRecord->callback : callback;
+        }
+
         float startValue;
         float resultValue;
         TweenFloatCallback callback;
