@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -571,4 +573,105 @@ TEST_F(TweenScheduler, FloatCallbackThatGrowsThePhaseOrKillsItsCaseIsSafe) {
     EXPECT_EQ(completed, 0);
     EXPECT_FALSE(self->IsActive());
     EXPECT_EQ(PerFramePhase().tweensCount, 61);
+}
+
+// Float cases take a step of their own; under every setting it must match the step of any other case.
+TEST_F(TweenScheduler, FloatCasesStepAsOtherCasesDoUnderEverySetting) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Setting {
+        const char* name;
+        float duration;
+        float delay;
+        bool unscaled;
+        float timeScale;
+        bool pausedForTwoFrames;
+        Ease::Type easing;
+    };
+    const Setting settings[] = {
+        {"plain", 1.0f, 0.0f, false, 1.0f, false, Ease::Type::Linear},
+        {"delayed", 0.5f, 0.5f, false, 1.0f, false, Ease::Type::Linear},
+        {"eased", 1.0f, 0.0f, false, 1.0f, false, Ease::Type::QuadIn},
+        {"no duration", 0.0f, 0.0f, false, 1.0f, false, Ease::Type::Linear},
+        {"NaN duration", nan, 0.0f, false, 1.0f, false, Ease::Type::Linear},
+        {"half speed", 1.0f, 0.0f, false, 0.5f, false, Ease::Type::Linear},
+        {"time stopped", 1.0f, 0.0f, false, 0.0f, false, Ease::Type::Linear},
+        {"delayed, time stopped", 1.0f, 0.25f, false, 0.0f, false, Ease::Type::Linear},
+        {"unscaled, time stopped", 1.0f, 0.25f, true, 0.0f, false, Ease::Type::Linear},
+        {"paused", 1.0f, 0.0f, false, 1.0f, true, Ease::Type::Linear},
+    };
+    for (const Setting& s : settings) {
+        SCOPED_TRACE(s.name);
+        engine::Time::SetTimeScale(s.timeScale);
+        std::vector<float> values;
+        auto floatCase = Tween::DoFloat(
+            0.0f, 1.0f, s.duration, [&](float v) { values.push_back(v); }, s.delay, s.unscaled);
+        auto probe = StartProbe(s.duration);
+        for (const std::shared_ptr<TweenCase>& c : {floatCase, std::shared_ptr<TweenCase>(probe)}) {
+            c->SetDelay(s.delay);
+            c->SetUnscaledMode(s.unscaled);
+            c->SetEasing(s.easing);
+            if (s.pausedForTwoFrames) c->Pause();
+        }
+        for (int frame = 0; frame < 8; ++frame) {
+            if (s.pausedForTwoFrames && frame == 2) Tween::ResumeAll();
+            Frame();
+            EXPECT_EQ(floatCase->State(), probe->State()) << frame;
+            EXPECT_EQ(floatCase->CurrentDelay(), probe->CurrentDelay()) << frame;
+            EXPECT_EQ(floatCase->IsCompleted(), probe->IsCompleted()) << frame;
+            EXPECT_EQ(floatCase->IsActive(), probe->IsActive()) << frame;
+        }
+        std::vector<float> expected;
+        for (float state : probe->invokedStates) expected.push_back(probe->Interpolate(state));
+        if (probe->completions == 1) expected.push_back(1.0f);
+        EXPECT_EQ(values, expected);
+        Tween::RemoveAll();
+        Frame();
+    }
+    engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(TweenScheduler, FloatCallbackThatDestroysTheSchedulerAndStartsACaseIsSafe) {
+    int calls = 0;
+    std::vector<float> later;
+    Tween::DoFloat(0.0f, 1.0f, 1.0f, [&](float) {
+        Tween::DestroyObject();
+        Tween::DoFloat(0.0f, 4.0f, 1.0f, [&](float v) { later.push_back(v); });
+        ++calls;  // this callback is still running: its captures must be intact
+    });
+    auto dropped = Tween::DoFloat(0.0f, 1.0f, 1.0f, [](float) { ADD_FAILURE() << "a dropped case ran"; });
+    Frame();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(dropped->IsActive());
+    Frame();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(later, (std::vector<float>{1.0f}));
+}
+
+TEST_F(TweenScheduler, FloatCaseThatThrowsIsLoggedAndKilledAlone) {
+    engine::LogCapture log;
+    int healthy = 0;
+    auto failing = Tween::DoFloat(0.0f, 1.0f, 1.0f, [](float) { throw std::runtime_error("float step failed"); });
+    Tween::DoFloat(0.0f, 1.0f, 1.0f, [&](float) { ++healthy; });
+    Frames(2);
+    EXPECT_TRUE(log.Contains("Exception in tween case: float step failed"));
+    EXPECT_FALSE(failing->IsActive());
+    EXPECT_EQ(healthy, 2);
+    EXPECT_EQ(PerFramePhase().tweensCount, 1);
+}
+
+TEST_F(TweenScheduler, FinishedFloatCaseLetsGoOfItsCallbackThoughItsHandleIsKept) {
+    auto captured = std::make_shared<int>(0);
+    auto c = Tween::DoFloat(0.0f, 1.0f, 0.25f, [captured](float) { ++*captured; });
+    c->SetEasing(Ease::Type::QuadIn);
+    c->SetUnscaledMode(true);
+    Frame();
+    EXPECT_FALSE(c->IsActive());
+    EXPECT_EQ(*captured, 2);  // the completing step, then the end value
+    EXPECT_EQ(captured.use_count(), 1);
+
+    // A case started after it begins from its own settings, not from what the finished one left.
+    std::vector<float> values;
+    Tween::DoFloat(0.0f, 2.0f, 1.0f, [&](float v) { values.push_back(v); });
+    Frame();
+    EXPECT_EQ(values, (std::vector<float>{0.5f}));
 }
