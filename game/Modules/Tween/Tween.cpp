@@ -142,7 +142,7 @@ void Tween::AttachFloatRecord(TweenCase& tweenCase) {
     TweenFloatRecord* record = floatRecordPool.Acquire();
     record->owner = &tweenCase;
     record->SetEasing(tweenCase.easeFunction.get());
-    record->callback = std::move(source.callback);
+    record->callback.swap(source.callback);
     record->state = tweenCase.state;
     record->currentDelay = tweenCase.currentDelay;
     record->delay = tweenCase.delay;
