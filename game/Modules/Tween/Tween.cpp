@@ -141,11 +141,8 @@ void Tween::AttachFloatRecord(TweenCase& tweenCase) {
     auto& source = static_cast<SystemTweenCases::Float&>(tweenCase);
     TweenFloatRecord* record = floatRecordPool.Acquire();
     record->owner = &tweenCase;
-    record->SetEasing(tweenCase.easeFunction.get());
     record->callback.swap(source.callback);
     record->state = tweenCase.state;
-    record->currentDelay = tweenCase.currentDelay;
-    record->delay = tweenCase.delay;
     record->SetDuration(tweenCase.duration);
     record->startValue = source.startValue;
     record->resultValue = source.resultValue;
@@ -154,15 +151,15 @@ void Tween::AttachFloatRecord(TweenCase& tweenCase) {
     record->Set(TweenFloatRecord::Active, tweenCase.isActive);
     record->Set(TweenFloatRecord::Paused, tweenCase.isPaused);
     record->Set(TweenFloatRecord::Unscaled, tweenCase.isUnscaled);
-    record->RefreshDelayed();
     tweenCase.floatRecord = record;
+    tweenCase.RefreshRecordDelay();
+    tweenCase.RefreshRecordEasing();
 }
 
 void Tween::DetachFloatRecord(TweenCase& tweenCase) {
     TweenFloatRecord* record = tweenCase.floatRecord;
     if (!record) return;
     tweenCase.state = record->state;
-    tweenCase.currentDelay = record->currentDelay;
     tweenCase.isCompleted = record->Has(TweenFloatRecord::Completed);
     tweenCase.floatRecord = nullptr;
     record->owner = nullptr;
@@ -229,14 +226,15 @@ void Tween::RunPass(Phase& phase, float scaledStep, float unscaledStep) {
                     if (!unscaled && timeStopped) continue;
                     const float step = unscaled ? unscaledStep : scaledStep;
 
+                    TweenCase* c = r->owner;
                     if (flags & TweenFloatRecord::Delayed) {
-                        r->currentDelay += step;
-                        r->RefreshDelayed();
+                        c->currentDelay += step;
+                        c->RefreshRecordDelay();
                     } else {
                         r->state += ProgressStep(step, r->duration);
                         if (r->state >= 1.0f) r->Set(TweenFloatRecord::Completed, true);
                         if (r->callback) {
-                            const float p = r->easing ? r->easing->Interpolate(r->state) : r->state;
+                            const float p = (flags & TweenFloatRecord::Eased) ? c->Interpolate(r->state) : r->state;
                             r->callback(r->startValue + (r->resultValue - r->startValue) * p);
                         }
                     }

@@ -31,11 +31,7 @@ std::shared_ptr<TweenCase> TweenCase::StartTween() {
 std::shared_ptr<TweenCase> TweenCase::SetDelay(float delay_) {
     delay = delay_;
     currentDelay = 0.0f;
-    if (floatRecord) {
-        floatRecord->delay = delay;
-        floatRecord->currentDelay = 0.0f;
-        floatRecord->RefreshDelayed();
-    }
+    RefreshRecordDelay();
     return Self();
 }
 
@@ -64,7 +60,7 @@ std::shared_ptr<TweenCase> TweenCase::SetUpdateMethod(UpdateMethod method) {
 
 std::shared_ptr<TweenCase> TweenCase::SetEasing(Ease::Type type) {
     easeFunction = Ease::GetFunction(type);
-    if (floatRecord) floatRecord->SetEasing(easeFunction.get());
+    RefreshRecordEasing();
     return Self();
 }
 
@@ -73,7 +69,7 @@ std::shared_ptr<TweenCase> TweenCase::SetCurveEasing(const engine::AnimationCurv
         engine::Debug::LogError("[Tween]: Curve easing without keys is ignored!");
     } else {
         easeFunction = std::make_shared<AnimationCurveEasingFunction>(curve);
-        if (floatRecord) floatRecord->SetEasing(easeFunction.get());
+        RefreshRecordEasing();
     }
     return Self();
 }
@@ -81,7 +77,7 @@ std::shared_ptr<TweenCase> TweenCase::SetCurveEasing(const engine::AnimationCurv
 std::shared_ptr<TweenCase> TweenCase::SetCustomEasing(std::shared_ptr<Ease::IEasingFunction> easing) {
     if (easing) {
         easeFunction = std::move(easing);
-        if (floatRecord) floatRecord->SetEasing(easeFunction.get());
+        RefreshRecordEasing();
     }
     return Self();
 }
@@ -108,6 +104,14 @@ std::shared_ptr<TweenCase> TweenCase::Kill() {
 void TweenCase::SetPausedFlag(bool paused) {
     isPaused = paused;
     if (floatRecord) floatRecord->Set(TweenFloatRecord::Paused, paused);
+}
+
+void TweenCase::RefreshRecordDelay() {
+    if (floatRecord) floatRecord->Set(TweenFloatRecord::Delayed, delay > 0.0f && delay > currentDelay);
+}
+
+void TweenCase::RefreshRecordEasing() {
+    if (floatRecord) floatRecord->Set(TweenFloatRecord::Eased, !easeFunction->IsIdentity());
 }
 
 void TweenCase::Reset() {

@@ -67,7 +67,7 @@ public:
     [[nodiscard]] int ActiveID() const { return activeID; }
     // True from the start until the case is killed.
     [[nodiscard]] bool IsActive() const { return isActive; }
-    [[nodiscard]] float CurrentDelay() const { return floatRecord ? floatRecord->currentDelay : currentDelay; }
+    [[nodiscard]] float CurrentDelay() const { return currentDelay; }
     [[nodiscard]] float Delay() const { return delay; }
     [[nodiscard]] float State() const { return floatRecord ? floatRecord->state : state; }
     [[nodiscard]] UpdateMethod GetUpdateMethod() const { return updateMethod; }
@@ -108,6 +108,9 @@ private:
     friend class Tween;
     void KillCase();
     void SetPausedFlag(bool paused);
+    // The record's switches for what stays on the case.
+    void RefreshRecordDelay();
+    void RefreshRecordEasing();
 
     int activeID = -1;
     bool isActive = false;
