@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -21,18 +22,45 @@ Vornay::Tween* MakeScheduler(engine::TestWorld& world, int capacity) {
     return scheduler;
 }
 
-// One per-frame pass over `count` live float cases, called directly so that the frame's other work
-// is not measured; reports the time per case and the allocations per pass.
-void BM_TweenPassOverFloatCases(benchmark::State& state) {
-    engine::TestWorld world;
-    const auto count = static_cast<int>(state.range(0));
+// A scheduler holding `count` running float cases that write to `sink`, with the frame's time step
+// set and its own frame callbacks off, so that a benchmark runs each pass itself.
+Vornay::Tween* StartFloatCases(engine::TestWorld& world, int count, float& sink) {
     Vornay::Tween* scheduler = MakeScheduler(world, count);
-    float sink = 0.0f;
     for (int i = 0; i < count; ++i) {
         Vornay::Tween::DoFloat(0.0f, 1.0f, 1.0e6f, [&sink](float v) { sink = v; });
     }
     world.Frame(kFrame);  // sets the frame's time step, which the direct passes reuse
     scheduler->SetEnabled(false);
+    return scheduler;
+}
+
+// What a float case computes, for the plain loops.
+struct PlainAnimation {
+    float start;
+    float result;
+    float duration;
+    float progress;
+};
+
+std::vector<PlainAnimation> PlainAnimations(std::size_t count) {
+    return std::vector<PlainAnimation>(count, PlainAnimation{0.0f, 1.0f, 1.0e6f, 0.0f});
+}
+
+void StepPlainAnimations(std::vector<PlainAnimation>& animations) {
+    for (PlainAnimation& a : animations) {
+        a.progress += std::min(kFrame / a.duration, 1.0f);
+        float value = a.start + (a.result - a.start) * a.progress;
+        benchmark::DoNotOptimize(value);
+    }
+}
+
+// One per-frame pass over `count` live float cases, called directly so that the frame's other work
+// is not measured; reports the time per case and the allocations per pass.
+void BM_TweenPassOverFloatCases(benchmark::State& state) {
+    engine::TestWorld world;
+    const auto count = static_cast<int>(state.range(0));
+    float sink = 0.0f;
+    Vornay::Tween* scheduler = StartFloatCases(world, count, sink);
     for (auto _ : state) scheduler->Update();
 
     constexpr int kCountedPasses = 100;
@@ -49,21 +77,9 @@ BENCHMARK(BM_TweenPassOverFloatCases)->Arg(300)->Arg(10000)->Arg(100000);
 // The baseline of the pass above: a plain loop over the same number of float animations that
 // advances each one by the frame's step and computes its eased value (linear, the cases' default).
 void BM_PlainEasedLoopOverFloatValues(benchmark::State& state) {
-    struct Animation {
-        float start;
-        float result;
-        float duration;
-        float progress;
-    };
     const auto count = static_cast<std::size_t>(state.range(0));
-    std::vector<Animation> animations(count, Animation{0.0f, 1.0f, 1.0e6f, 0.0f});
-    for (auto _ : state) {
-        for (Animation& a : animations) {
-            a.progress += std::min(kFrame / a.duration, 1.0f);
-            float value = a.start + (a.result - a.start) * a.progress;
-            benchmark::DoNotOptimize(value);
-        }
-    }
+    std::vector<PlainAnimation> animations = PlainAnimations(count);
+    for (auto _ : state) StepPlainAnimations(animations);
     state.counters["per case"] = benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(count),
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
@@ -95,6 +111,31 @@ void BM_PlainEasedLoopWithCallbacks(benchmark::State& state) {
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PlainEasedLoopWithCallbacks)->Arg(300)->Arg(10000)->Arg(100000);
+
+// The two benchmarks above, timed pass against plain loop within each iteration, so that a noisy
+// machine slows both sides of the reported ratio alike.
+void BM_TweenPassAgainstPlainEasedLoop(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    engine::TestWorld world;
+    const auto count = static_cast<int>(state.range(0));
+    float sink = 0.0f;
+    Vornay::Tween* scheduler = StartFloatCases(world, count, sink);
+    std::vector<PlainAnimation> animations = PlainAnimations(static_cast<std::size_t>(count));
+    Clock::duration pass{};
+    Clock::duration plain{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        scheduler->Update();
+        const auto t1 = Clock::now();
+        StepPlainAnimations(animations);
+        const auto t2 = Clock::now();
+        pass += t1 - t0;
+        plain += t2 - t1;
+    }
+    benchmark::DoNotOptimize(sink);
+    state.counters["pass/plain"] = std::chrono::duration<double>(pass).count() / std::chrono::duration<double>(plain).count();
+}
+BENCHMARK(BM_TweenPassAgainstPlainEasedLoop)->Arg(10000)->Arg(100000);
 
 // Starting 10,000 delayed calls and the frame that completes and removes them all.
 void BM_TweenDelayedCallsStartAndComplete(benchmark::State& state) {
