@@ -27,44 +27,12 @@ Tween::Phase phases[3] = {Tween::Phase("update"), Tween::Phase("fixed"), Tween::
 int passDepth = 0;
 std::vector<std::shared_ptr<TweenCase>> releasedDuringPass;
 
-// Float records in chunks that never move, so a record whose callback is running stays where it
-// is whatever the callback starts; released records are reused.
-class FloatRecordPool {
-public:
-    TweenFloatRecord* Acquire() {
-        if (!released.empty()) {
-            TweenFloatRecord* record = released.back();
-            released.pop_back();
-            return record;
-        }
-        if (used == chunks.size() * kChunkLength) chunks.push_back(std::make_unique<TweenFloatRecord[]>(kChunkLength));
-        TweenFloatRecord* record = &chunks[used / kChunkLength][used % kChunkLength];
-        ++used;
-        return record;
-    }
-
-    void Release(TweenFloatRecord* record) {
-        // The callback's captures are destroyed last: their destructors may start or drop cases.
-        std::function<void(float)> callback;
-        callback.swap(record->callback);
-        *record = TweenFloatRecord{};
-        released.push_back(record);
-    }
-
-private:
-    static constexpr std::size_t kChunkLength = 512;
-    std::vector<std::unique_ptr<TweenFloatRecord[]>> chunks;
-    std::size_t used = 0;
-    std::vector<TweenFloatRecord*> released;
-};
-
-FloatRecordPool floatRecordPool;
-// Records detached during a pass: one of them may hold the callback on the stack.
-std::vector<TweenFloatRecord*> recordsDetachedDuringPass;
-
-void ReleaseRecordsDetachedDuringPass() {
-    for (TweenFloatRecord* record : recordsDetachedDuringPass) floatRecordPool.Release(record);
-    recordsDetachedDuringPass.clear();
+// Empties a record that no case owns; the callback's captures are destroyed last, since their
+// destructors may start or drop cases.
+void ClearRecord(TweenFloatRecord& record) {
+    std::function<void(float)> callback;
+    callback.swap(record.callback);
+    record = TweenFloatRecord{};
 }
 
 // Progress gained by one step. A duration of 0 or less (or NaN) completes in the first pass in
@@ -134,12 +102,23 @@ const Tween::Phase* Tween::GetPhase(UpdateMethod phase) { return PhaseOf(phase);
 
 void Tween::ResizeSlots(Phase& phase, std::size_t length) {
     phase.tweens.resize(length);
-    phase.floatRecords.resize(length, nullptr);
+    // Chunks are only ever added: a pass may be walking them.
+    constexpr std::size_t kChunkLength = std::size_t{1} << kRecordChunkShift;
+    while (phase.floatRecords.size() * kChunkLength < length) {
+        phase.floatRecords.push_back(std::make_unique<TweenFloatRecord[]>(kChunkLength));
+    }
 }
 
-void Tween::AttachFloatRecord(TweenCase& tweenCase) {
+TweenFloatRecord& Tween::RecordAt(Phase& phase, int slot) {
+    return phase.floatRecords[static_cast<std::size_t>(slot >> kRecordChunkShift)][slot & kRecordChunkMask];
+}
+
+void Tween::AttachFloatRecord(Phase& phase, int slot, TweenCase& tweenCase) {
+    TweenFloatRecord* record = &RecordAt(phase, slot);
+    // A record released during this pass may still hold the running callback: the case then runs
+    // from its own fields.
+    if (record->callback) return;
     auto& source = static_cast<SystemTweenCases::Float&>(tweenCase);
-    TweenFloatRecord* record = floatRecordPool.Acquire();
     record->owner = &tweenCase;
     record->callback.swap(source.callback);
     record->state = tweenCase.state;
@@ -163,12 +142,20 @@ void Tween::DetachFloatRecord(TweenCase& tweenCase) {
     tweenCase.isCompleted = record->Has(TweenFloatRecord::Completed);
     tweenCase.floatRecord = nullptr;
     record->owner = nullptr;
-    record->Set(TweenFloatRecord::Active, false);
-    if (passDepth > 0) {
-        recordsDetachedDuringPass.push_back(record);
+    record->flags = 0;
+    Phase* phase = PhaseOf(tweenCase.updateMethod);
+    if (phase && phase->running) {
+        phase->recordsReleasedDuringPass.push_back(record);
     } else {
-        floatRecordPool.Release(record);
+        ClearRecord(*record);
     }
+}
+
+void Tween::ReleaseRecordsOfPass(Phase& phase) {
+    for (TweenFloatRecord* record : phase.recordsReleasedDuringPass) {
+        if (!record->owner) ClearRecord(*record);
+    }
+    phase.recordsReleasedDuringPass.clear();
 }
 
 void Tween::AddTween(const std::shared_ptr<TweenCase>& tweenCase, UpdateMethod method) {
@@ -186,8 +173,7 @@ void Tween::AddTween(const std::shared_ptr<TweenCase>& tweenCase, UpdateMethod m
         tweenCase->activeID = slot;
         phase->maxActiveLookupID = slot;
         phase->tweens[static_cast<std::size_t>(slot)] = tweenCase;
-        if (tweenCase->isFloatCase) AttachFloatRecord(*tweenCase);
-        phase->floatRecords[static_cast<std::size_t>(slot)] = tweenCase->floatRecord;
+        if (tweenCase->isFloatCase) AttachFloatRecord(*phase, slot, *tweenCase);
         phase->hasActiveTweens = true;
         ++phase->tweensCount;
     }
@@ -199,6 +185,9 @@ void Tween::QueueRemoval(TweenCase* tweenCase) {
 }
 
 void Tween::RunPass(Phase& phase, float scaledStep, float unscaledStep) {
+    // A pass started from inside a pass of the same phase would step its cases twice and could move
+    // the records under the running one: it is not run.
+    if (phase.running) return;
     ++phase.framesCount;
     if (!phase.hasActiveTweens) return;
     if (phase.requiresActiveReorganization) Reorganize(phase);
@@ -207,10 +196,13 @@ void Tween::RunPass(Phase& phase, float scaledStep, float unscaledStep) {
     // While time stands still no record takes the common step (no flags match this).
     const std::uint8_t commonStep = timeStopped ? 0xFF : TweenFloatRecord::Active;
     ++passDepth;
+    phase.running = true;
     // The count is re-read every step: a case started during the pass is stepped in it too. The
-    // slots always cover the count.
+    // slots and their records always cover the count.
+    TweenFloatRecord* chunk = nullptr;
     for (int i = 0; i < phase.tweensCount; ++i) {
-        if (TweenFloatRecord* r = phase.floatRecords[static_cast<std::size_t>(i)]) {
+        if ((i & kRecordChunkMask) == 0) chunk = phase.floatRecords[static_cast<std::size_t>(i >> kRecordChunkShift)].get();
+        if (TweenFloatRecord* r = chunk + (i & kRecordChunkMask); r->owner) {
             // The step below, read from the record alone.
             try {
                 if ((r->flags & TweenFloatRecord::kCommonStepMask) == commonStep) [[likely]] {
@@ -281,12 +273,11 @@ void Tween::RunPass(Phase& phase, float scaledStep, float unscaledStep) {
         }
     }
     --passDepth;
+    phase.running = false;
 
     RemoveKilled(phase);
-    if (passDepth == 0) {
-        ReleaseRecordsDetachedDuringPass();
-        releasedDuringPass.clear();
-    }
+    ReleaseRecordsOfPass(phase);
+    if (passDepth == 0) releasedDuringPass.clear();
 }
 
 void Tween::Finish(TweenCase& tweenCase) {
@@ -314,7 +305,6 @@ void Tween::RemoveKilled(Phase& phase) {
         --phase.tweensCount;
         phase.hasActiveTweens = phase.tweensCount > 0;
         DetachFloatRecord(*c);
-        phase.floatRecords[static_cast<std::size_t>(slot)] = nullptr;
         DropSlot(phase.tweens[static_cast<std::size_t>(slot)]);
     }
     killing.clear();
@@ -339,8 +329,14 @@ void Tween::Reorganize(Phase& phase) {
                 phase.maxActiveLookupID = target;
                 phase.tweens[static_cast<std::size_t>(target)] = std::move(slot);
                 slot.reset();
-                phase.floatRecords[static_cast<std::size_t>(target)] = phase.floatRecords[static_cast<std::size_t>(i)];
-                phase.floatRecords[static_cast<std::size_t>(i)] = nullptr;
+                // Never during the phase's own pass, so no moved callback is running.
+                TweenFloatRecord& from = RecordAt(phase, i);
+                if (TweenCase* owner = from.owner) {
+                    TweenFloatRecord& to = RecordAt(phase, target);
+                    to = std::move(from);
+                    from = TweenFloatRecord{};
+                    owner->floatRecord = &to;
+                }
             } else {
                 ++gap;
             }
@@ -399,7 +395,6 @@ void Tween::DestroyObject() {
         phase.reorganizeFromID = -1;
         phase.maxActiveLookupID = -1;
         phase.killingTweens.clear();
-        std::fill(phase.floatRecords.begin(), phase.floatRecords.end(), nullptr);
     }
 }
 
@@ -409,10 +404,13 @@ void Tween::ResetAll() {
         phase.framesCount = 0;
         phase.tweens.clear();
         phase.tweens.shrink_to_fit();
-        phase.floatRecords.clear();
-        phase.floatRecords.shrink_to_fit();
+        // A running pass may still be walking the records.
+        if (!phase.running) {
+            ReleaseRecordsOfPass(phase);
+            phase.floatRecords.clear();
+            phase.floatRecords.shrink_to_fit();
+        }
     }
-    if (passDepth == 0) ReleaseRecordsDetachedDuringPass();
     releasedDuringPass.clear();
     instance.Reset();
     activeTweenCaseCollection.reset();

@@ -29,8 +29,9 @@ public:
         const char* name;                                // "update", "fixed", "late" in warnings
         int framesCount = 0;                             // passes run so far, idle ones included
         std::vector<std::shared_ptr<TweenCase>> tweens;  // the slots; the length is the capacity
-        // Beside each slot, the record of the float case in it; null for other cases.
-        std::vector<TweenFloatRecord*> floatRecords;
+        // Beside each slot, the record for a float case in it, in chunks that never move: a
+        // record whose callback is running stays where it is whatever the callback starts.
+        std::vector<std::unique_ptr<TweenFloatRecord[]>> floatRecords;
         int tweensCount = 0;                             // started, not yet removed cases
         bool hasActiveTweens = false;
         bool requiresActiveReorganization = false;
@@ -38,9 +39,14 @@ public:
         int maxActiveLookupID = -1;  // highest slot that may hold a case
         // Killed since the last end of pass; their slots keep them alive until they are removed.
         std::vector<TweenCase*> killingTweens;
+        bool running = false;  // a pass of this phase is on the stack
+        // Records released while the phase's pass runs: one of their callbacks may be running.
+        std::vector<TweenFloatRecord*> recordsReleasedDuringPass;
     };
 
     static constexpr int kGrowthStep = 50;
+    static constexpr int kRecordChunkShift = 9;  // 512 records a chunk
+    static constexpr int kRecordChunkMask = (1 << kRecordChunkShift) - 1;
 
     void Awake() override;
     void FixedUpdate() override;
@@ -106,8 +112,10 @@ private:
     static void RunPass(Phase& phase, float scaledStep, float unscaledStep);
     static void Finish(TweenCase& tweenCase);
     static void ResizeSlots(Phase& phase, std::size_t length);
-    static void AttachFloatRecord(TweenCase& tweenCase);
+    static TweenFloatRecord& RecordAt(Phase& phase, int slot);
+    static void AttachFloatRecord(Phase& phase, int slot, TweenCase& tweenCase);
     static void DetachFloatRecord(TweenCase& tweenCase);
+    static void ReleaseRecordsOfPass(Phase& phase);
     static void Reorganize(Phase& phase);
     static void RemoveKilled(Phase& phase);
     static void ForEachLive(Phase& phase, void (*action)(TweenCase&));

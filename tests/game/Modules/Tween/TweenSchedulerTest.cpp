@@ -675,3 +675,14 @@ TEST_F(TweenScheduler, FinishedFloatCaseLetsGoOfItsCallbackThoughItsHandleIsKept
     Frame();
     EXPECT_EQ(values, (std::vector<float>{0.5f}));
 }
+
+TEST_F(TweenScheduler, PassStartedFromInsideAPassOfTheSamePhaseIsNotRun) {
+    std::vector<float> values;
+    Tween::DoFloat(0.0f, 1.0f, 1.0f, [&](float v) {
+        values.push_back(v);
+        scheduler->Update();  // would step this case again, inside its own step
+    });
+    Frames(2);
+    EXPECT_EQ(values, (std::vector<float>{0.25f, 0.5f}));
+    EXPECT_EQ(PerFramePhase().framesCount, 2);
+}
