@@ -22,10 +22,13 @@ namespace {
 
 Tween::Phase phases[3] = {Tween::Phase("update"), Tween::Phase("fixed"), Tween::Phase("late")};
 
-// Passes running now. Cases dropped by DestroyObject from inside a pass are kept here until the
-// pass is over, because one of them may be the case whose step is on the stack.
-int passDepth = 0;
+// Cases dropped by DestroyObject from inside a pass are kept here until no pass runs, because one
+// of them may be the case whose step is on the stack.
 std::vector<std::shared_ptr<TweenCase>> releasedDuringPass;
+
+bool AnyPassRunning() {
+    return phases[0].running || phases[1].running || phases[2].running;
+}
 
 // Empties a record that no case owns; the callback's captures are destroyed last, since their
 // destructors may start or drop cases.
@@ -43,7 +46,7 @@ float ProgressStep(float step, float duration) {
 }
 
 void DropSlot(std::shared_ptr<TweenCase>& slot) {
-    if (passDepth > 0) {
+    if (AnyPassRunning()) {
         releasedDuringPass.push_back(std::move(slot));
     }
     slot.reset();
@@ -195,7 +198,6 @@ void Tween::RunPass(Phase& phase, float scaledStep, float unscaledStep) {
     const bool timeStopped = engine::Time::timeScale() == 0.0f;
     // While time stands still no record takes the common step (no flags match this).
     const std::uint8_t commonStep = timeStopped ? 0xFF : TweenFloatRecord::Active;
-    ++passDepth;
     phase.running = true;
     // The count is re-read every step: a case started during the pass is stepped in it too. The
     // slots and their records always cover the count.
@@ -272,12 +274,11 @@ void Tween::RunPass(Phase& phase, float scaledStep, float unscaledStep) {
             c->KillCase();
         }
     }
-    --passDepth;
     phase.running = false;
 
     RemoveKilled(phase);
     ReleaseRecordsOfPass(phase);
-    if (passDepth == 0) releasedDuringPass.clear();
+    if (!AnyPassRunning()) releasedDuringPass.clear();
 }
 
 void Tween::Finish(TweenCase& tweenCase) {
